@@ -811,6 +811,18 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>klíč záznamu změn parametrů zahájených na řídicí jednotce</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>další nastavení programu</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>Soubor nastavení %1 je poškozen a nebylo možné jej odložit stranou a nahradit: %2. Byl ponechán tak, jak je; program se spouští s tím, co z něj ještě šlo přečíst, a nemůže uložit žádnou z provedených voleb, dokud to nebude napraveno.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>Soubor nastavení %1 je poškozen a nebylo možné jej odložit stranou a nahradit: %2. Byl ponechán tak, jak je; program se spouští s tím, co z něj ještě šlo přečíst, a nemůže uložit žádnou z provedených voleb, dokud to nebude napraveno. Nečitelné v něm, a proto nepoužité:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2205,10 +2217,6 @@ ovladač</translation>
         <translation>Výsledek požadavku je neplatný</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>Frontu požadavků čekajících na odeslání webové službě (%1) nebylo možné přečíst: požadavky v ní nebudou odeslány a kolik jich bylo, nelze zjistit. Poškozený soubor byl uschován jako %2 a byla založena nová, prázdná fronta.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>Frontu požadavků čekajících na odeslání nebylo možné zapsat: %1</translation>
     </message>
@@ -2227,6 +2235,18 @@ ovladač</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>Frontu požadavků čekajících na odeslání nelze otevřít: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>Frontu požadavků čekajících na odeslání webové službě (%1) nebylo možné přečíst: požadavky v ní nebudou odeslány a kolik jich bylo, nelze zjistit. Poškozený soubor byl uschován jako %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>Frontu požadavků čekajících na odeslání nebylo možné otevřít: její klíč v nastavení nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>Frontu požadavků čekajících na odeslání nebylo možné otevřít: její klíč nelze uložit do nastavení: %1.</translation>
     </message>
 </context>
 <context>
@@ -12750,8 +12770,16 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <translation>Co do něj mělo být zapsáno, zůstane zachováno jen po dobu běhu programu.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Soubor %1, který obsahuje %3, byl poškozen. Byl uchován jako %2 a byl založen nový, prázdný.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>Soubor %1, který obsahuje %3, nelze použít: jeho klíč v souboru nastavení %2 nelze přečíst. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>Soubor %1, který obsahuje %3, nelze použít: jeho klíč není v souboru nastavení %2 a nový tam nelze uložit: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>Soubor %1, který obsahuje %3, byl poškozen. Byl uchován jako %2.</translation>
     </message>
 </context>
 <context>

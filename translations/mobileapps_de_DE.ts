@@ -811,6 +811,18 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>der Schlüssel der Aufzeichnung der an einem Steuergerät begonnenen Parameteränderungen</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>weitere Einstellungen des Programms</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht beiseitegelegt und ersetzt werden: %2. Sie wurde so belassen, wie sie ist; das Programm startet mit dem, was noch aus ihr gelesen werden konnte, und kann keine der getroffenen Einstellungen speichern, bis das behoben ist.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht beiseitegelegt und ersetzt werden: %2. Sie wurde so belassen, wie sie ist; das Programm startet mit dem, was noch aus ihr gelesen werden konnte, und kann keine der getroffenen Einstellungen speichern, bis das behoben ist. Darin nicht lesbar und daher nicht verwendet:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2202,10 +2214,6 @@ herunterladen</translation>
         <translation>Das Anfrageergebnis ist ungültig</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>Die Warteschlange der Anfragen, die an den Webdienst gesendet werden sollten (%1), konnte nicht gelesen werden: Die Anfragen darin werden nicht gesendet, und wie viele es waren, lässt sich nicht feststellen. Die beschädigte Datei wurde als %2 aufbewahrt, und eine neue, leere Warteschlange wurde begonnen.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>Die Warteschlange der Anfragen, die auf das Senden warten, konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -2224,6 +2232,18 @@ herunterladen</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>Die Warteschlange der zu sendenden Anfragen konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>Die Warteschlange der Anfragen, die an den Webdienst gesendet werden sollten (%1), konnte nicht gelesen werden: Die Anfragen darin werden nicht gesendet, und wie viele es waren, lässt sich nicht feststellen. Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>Die Warteschlange der zu sendenden Anfragen konnte nicht geöffnet werden: Ihr Schlüssel in den Einstellungen ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>Die Warteschlange der zu sendenden Anfragen konnte nicht geöffnet werden: Ihr Schlüssel kann nicht in den Einstellungen gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -12741,8 +12761,16 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <translation>Was darin gespeichert werden sollte, bleibt nur erhalten, solange das Programm läuft.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Die Datei %1 (Inhalt: %3) war beschädigt. Sie wurde als %2 aufbewahrt, und eine neue, leere wurde angelegt.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>Die Datei %1 (Inhalt: %3) kann nicht verwendet werden: Ihr Schlüssel in der Einstellungsdatei %2 ist nicht lesbar. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>Die Datei %1 (Inhalt: %3) kann nicht verwendet werden: Ihr Schlüssel steht nicht in der Einstellungsdatei %2, und ein neuer kann dort nicht gespeichert werden: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>Die Datei %1 (Inhalt: %3) war beschädigt. Sie wurde als %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

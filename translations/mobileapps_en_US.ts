@@ -811,6 +811,18 @@ Afterwards the remote control can be used in the charging cradle.</translation>
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>the key of the record of parameter changes begun on a control unit</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>further settings of the program</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2202,10 +2214,6 @@ Driver</translation>
         <translation>The request result is invalid</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>The queue of requests waiting to be sent could not be written: %1</translation>
     </message>
@@ -2224,6 +2232,18 @@ Driver</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>The queue of requests waiting to be sent could not be opened: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</translation>
     </message>
 </context>
 <context>
@@ -12741,8 +12761,16 @@ Thank you for helping to improve VALKORN %1.</translation>
         <translation>What was to be written to it is kept only while the program runs.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>The file %1, which holds %3, was damaged. It has been kept as %2.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>la clave del registro de cambios de parámetros iniciados en una unidad de control</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>otros ajustes del programa</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo apartar ni sustituir: %2. Se ha dejado como está; el programa se inicia con lo que aún se pudo leer de él y no puede guardar ninguna de las opciones elegidas hasta que se solucione.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo apartar ni sustituir: %2. Se ha dejado como está; el programa se inicia con lo que aún se pudo leer de él y no puede guardar ninguna de las opciones elegidas hasta que se solucione. Ilegible en él y, por tanto, no utilizado:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2202,10 +2214,6 @@ controlador</translation>
         <translation>El resultado de la solicitud no es válido</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>No se pudo leer la cola de solicitudes pendientes de envío al servicio web (%1): las solicitudes que contenía no se enviarán, y no se puede saber cuántas eran. El archivo dañado se ha guardado como %2 y se ha iniciado una cola nueva y vacía.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>No se pudo escribir la cola de solicitudes pendientes de envío: %1</translation>
     </message>
@@ -2224,6 +2232,18 @@ controlador</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>No se pudo abrir la cola de solicitudes pendientes de envío: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>No se pudo leer la cola de solicitudes pendientes de envío al servicio web (%1): las solicitudes que contenía no se enviarán, y no se puede saber cuántas eran. El archivo dañado se ha guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>No se pudo abrir la cola de solicitudes pendientes de envío: su clave en la configuración no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>No se pudo abrir la cola de solicitudes pendientes de envío: su clave no se puede guardar en la configuración: %1.</translation>
     </message>
 </context>
 <context>
@@ -12741,8 +12761,16 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <translation>Lo que debía escribirse en él se conserva solo mientras el programa se ejecuta.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>El archivo %1, que contiene %3, estaba dañado. Se ha conservado como %2 y se ha creado uno nuevo y vacío.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>El archivo %1, que contiene %3, no se puede usar: su clave en el archivo de configuración %2 no se puede leer. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>El archivo %1, que contiene %3, no se puede usar: su clave no está en el archivo de configuración %2 y no se puede guardar allí una nueva: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>El archivo %1, que contiene %3, estaba dañado. Se ha conservado como %2.</translation>
     </message>
 </context>
 <context>

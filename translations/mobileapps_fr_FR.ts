@@ -811,6 +811,18 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>la clé de l’enregistrement des modifications de paramètres commencées sur un boîtier de commande</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>d&apos;autres paramètres du programme</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>Le fichier de paramètres %1 est endommagé, et il n&apos;a pas pu être mis de côté et remplacé : %2. Il a été laissé tel quel ; le programme démarre avec ce qui a encore pu en être lu et ne peut enregistrer aucun des choix faits tant que cela n&apos;est pas réparé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>Le fichier de paramètres %1 est endommagé, et il n&apos;a pas pu être mis de côté et remplacé : %2. Il a été laissé tel quel ; le programme démarre avec ce qui a encore pu en être lu et ne peut enregistrer aucun des choix faits tant que cela n&apos;est pas réparé. Illisible dans celui-ci, et donc non utilisé :%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2202,10 +2214,6 @@ le pilote</translation>
         <translation>Le résultat de la requête est invalide</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>La file des requêtes en attente d&apos;envoi au service web (%1) n&apos;a pas pu être lue : les requêtes qu&apos;elle contenait ne seront pas envoyées, et leur nombre ne peut être connu. Le fichier endommagé a été conservé sous %2, et une nouvelle file vide a été créée.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être écrite : %1</translation>
     </message>
@@ -2224,6 +2232,18 @@ le pilote</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>La file des requêtes en attente d’envoi n’a pas pu être ouverte : %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>La file des requêtes en attente d&apos;envoi au service web (%1) n&apos;a pas pu être lue : les requêtes qu&apos;elle contenait ne seront pas envoyées, et leur nombre ne peut être connu. Le fichier endommagé a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être ouverte : sa clé dans les paramètres est illisible.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être ouverte : sa clé ne peut pas être enregistrée dans les paramètres : %1.</translation>
     </message>
 </context>
 <context>
@@ -12741,8 +12761,16 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <translation>Ce qui devait y être écrit n’est conservé que tant que le programme s’exécute.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Le fichier %1, qui contient %3, était endommagé. Il a été conservé sous %2, et un nouveau fichier vide a été créé.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>Le fichier %1, qui contient %3, ne peut pas être utilisé : sa clé dans le fichier de paramètres %2 est illisible. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>Le fichier %1, qui contient %3, ne peut pas être utilisé : sa clé ne se trouve pas dans le fichier de paramètres %2, et une nouvelle ne peut pas y être enregistrée : %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>Le fichier %1, qui contient %3, était endommagé. Il a été conservé sous %2.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>la chiave del registro delle modifiche dei parametri iniziate su una centralina</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>altre impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato possibile metterlo da parte e sostituirlo: %2. È stato lasciato com’è; il programma si avvia con ciò che se ne è ancora potuto leggere e non può salvare nessuna delle scelte fatte finché il problema non sarà risolto.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato possibile metterlo da parte e sostituirlo: %2. È stato lasciato com’è; il programma si avvia con ciò che se ne è ancora potuto leggere e non può salvare nessuna delle scelte fatte finché il problema non sarà risolto. Non leggibile lì e quindi non usato:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2202,10 +2214,6 @@ driver</translation>
         <translation>Il risultato della richiesta non è valido</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>Non è stato possibile leggere la coda delle richieste in attesa di invio al servizio web (%1): le richieste che conteneva non verranno inviate e non si può sapere quante fossero. Il file danneggiato è stato conservato come %2 ed è stata avviata una nuova coda vuota.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>Non è stato possibile scrivere la coda delle richieste in attesa di invio: %1</translation>
     </message>
@@ -2224,6 +2232,18 @@ driver</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>Non è stato possibile leggere la coda delle richieste in attesa di invio al servizio web (%1): le richieste che conteneva non verranno inviate e non si può sapere quante fossero. Il file danneggiato è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio: la sua chiave nelle impostazioni non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio: la sua chiave non può essere salvata nelle impostazioni: %1.</translation>
     </message>
 </context>
 <context>
@@ -12741,8 +12761,16 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <translation>Ciò che doveva esservi scritto viene conservato solo finché il programma è in esecuzione.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Il file %1, che contiene %3, era danneggiato. È stato conservato come %2 ed è stato creato un nuovo file vuoto.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>Il file %1, che contiene %3, non può essere usato: la sua chiave nel file delle impostazioni %2 non è leggibile. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>Il file %1, che contiene %3, non può essere usato: la sua chiave non è nel file delle impostazioni %2 e non se ne può salvare una nuova: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>Il file %1, che contiene %3, era danneggiato. È stato conservato come %2.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Następnie pilota można używać w stacji ładującej.</translation>
         <source>the key of the record of parameter changes begun on a control unit</source>
         <translation>klucz zapisu zmian parametrów rozpoczętych w sterowniku</translation>
     </message>
+    <message>
+        <source>further settings of the program</source>
+        <translation>dalsze ustawienia programu</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go było odłożyć na bok ani zastąpić: %2. Pozostawiono go bez zmian; program uruchamia się z tym, co dało się z niego jeszcze odczytać, i nie może zapisać żadnego z dokonanych wyborów, dopóki to nie zostanie naprawione.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged, and it could not be kept aside and replaced: %2. It has been left as it is; the program starts with what could still be read from it and can save none of the choices made until that is mended. Not readable there, and so not used:%3</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go było odłożyć na bok ani zastąpić: %2. Pozostawiono go bez zmian; program uruchamia się z tym, co dało się z niego jeszcze odczytać, i nie może zapisać żadnego z dokonanych wyborów, dopóki to nie zostanie naprawione. Nieczytelne w nim, więc nieużywane:%3</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
@@ -2205,10 +2217,6 @@ sterownik</translation>
         <translation>Wynik żądania jest nieprawidłowy</translation>
     </message>
     <message>
-        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
-        <translation>Nie można było odczytać kolejki żądań oczekujących na wysłanie do usługi sieciowej (%1): zawarte w niej żądania nie zostaną wysłane, a ich liczby nie da się ustalić. Uszkodzony plik zachowano jako %2 i założono nową, pustą kolejkę.</translation>
-    </message>
-    <message>
         <source>The queue of requests waiting to be sent could not be written: %1</source>
         <translation>Nie udało się zapisać kolejki żądań oczekujących na wysłanie: %1</translation>
     </message>
@@ -2227,6 +2235,18 @@ sterownik</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: %1.</source>
         <translation>Nie można otworzyć kolejki żądań oczekujących na wysłanie: %1.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2.</source>
+        <translation>Nie można było odczytać kolejki żądań oczekujących na wysłanie do usługi sieciowej (%1): zawarte w niej żądania nie zostaną wysłane, a ich liczby nie da się ustalić. Uszkodzony plik zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key in the settings cannot be read.</source>
+        <translation>Nie można było otworzyć kolejki żądań oczekujących na wysłanie: jej klucza w ustawieniach nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
+        <translation>Nie można było otworzyć kolejki żądań oczekujących na wysłanie: jej klucza nie można zapisać w ustawieniach: %1.</translation>
     </message>
 </context>
 <context>
@@ -12750,8 +12770,16 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <translation>To, co miało zostać w nim zapisane, jest przechowywane tylko do zakończenia programu.</translation>
     </message>
     <message>
-        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Plik %1, który zawiera %3, był uszkodzony. Zachowano go jako %2 i utworzono nowy, pusty.</translation>
+        <source>The file %1, which holds %3, cannot be used: its key in the settings file %2 cannot be read. %4</source>
+        <translation>Pliku %1, który zawiera %3, nie można użyć: jego klucza w pliku ustawień %2 nie da się odczytać. %4</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, cannot be used: its key is not in the settings file %2, and a new one cannot be saved there: %4. %5</source>
+        <translation>Pliku %1, który zawiera %3, nie można użyć: jego klucza nie ma w pliku ustawień %2, a nowego nie można tam zapisać: %4. %5</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2.</source>
+        <translation>Plik %1, który zawiera %3, był uszkodzony. Zachowano go jako %2.</translation>
     </message>
 </context>
 <context>

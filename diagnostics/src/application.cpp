@@ -7,6 +7,7 @@
 #include "assetprovider.h"
 #include "discoveryservice.h"
 #include "dtsclient.h"
+#include "localfile.h"
 #include "localfilenotices.h"
 #include "settingsfile.h"
 #include "translationsmodel.h"
@@ -65,11 +66,14 @@ const UserSetting UserSettings[] = {
 };
 
 // A damaged settings file is kept and the program starts with what could still be read;
-// the user hears what that leaves out.
+// the user hears what that leaves out, of what the file named.
 void recoverDamagedSettings()
 {
-    // A file that cannot be read at all is left as it is and told; nothing is made anew.
-    if (ValkornMobile::checkSettingsFile(lcApplication()) != ValkornMobile::FileFault::None)
+    using ValkornMobile::FileFault;
+    // A file that cannot be read at all is left as it is and told; nothing is made anew. One
+    // on a read-only drive is read, from its intact lines where it is damaged.
+    if (const auto fault = ValkornMobile::checkSettingsFile(lcApplication());
+        fault != FileFault::None && fault != FileFault::ReadOnlyFileSystem)
         return;
     const auto damaged = ValkornMobile::recoverDamagedSettings(lcApplication());
     if (!damaged)
@@ -77,12 +81,41 @@ void recoverDamagedSettings()
     QList<const char *> missing;
     for (const auto &setting : UserSettings) {
         const auto lost = std::any_of(setting.keys.cbegin(), setting.keys.cend(), [&](const QString &key) {
-            return !damaged->readableKeys.contains(key);
+            return damaged->namedKeys.contains(key) && !damaged->readableKeys.contains(key);
         });
         if (lost)
             missing.append(setting.description);
     }
-    const QStringList files{QDir::toNativeSeparators(damaged->fileName), QDir::toNativeSeparators(damaged->keptAs)};
+    const auto listed = [](const QString &key) {
+        return std::any_of(std::cbegin(UserSettings), std::cend(UserSettings),
+                           [&key](const UserSetting &setting) { return setting.keys.contains(key); });
+    };
+    const auto lostElse = std::any_of(damaged->namedKeys.cbegin(), damaged->namedKeys.cend(), [&](const QString &key) {
+        return !listed(key) && !damaged->readableKeys.contains(key);
+    });
+    if (lostElse)
+        missing.append(QT_TRANSLATE_NOOP("Diagnostics::Application", "further settings of the program"));
+    const auto file = QDir::toNativeSeparators(damaged->fileName);
+    if (damaged->notReplaced != FileFault::None) {
+        ValkornMobile::LocalFileNotices::Notice notice{
+                QStringLiteral("settings damaged"), "Diagnostics::Application",
+                missing.isEmpty()
+                        ? QT_TRANSLATE_NOOP("Diagnostics::Application",
+                                            "The settings file %1 is damaged, and it could not be kept aside and "
+                                            "replaced: %2. It has been left as it is; the program starts with what "
+                                            "could still be read from it and can save none of the choices made until "
+                                            "that is mended.")
+                        : QT_TRANSLATE_NOOP("Diagnostics::Application",
+                                            "The settings file %1 is damaged, and it could not be kept aside and "
+                                            "replaced: %2. It has been left as it is; the program starts with what "
+                                            "could still be read from it and can save none of the choices made until "
+                                            "that is mended. Not readable there, and so not used:%3"),
+                {file}, -1, missing};
+        notice.texts = {ValkornMobile::LocalFile::reasonText(damaged->notReplaced)};
+        ValkornMobile::LocalFileNotices::post(notice);
+        return;
+    }
+    const QStringList files{file, QDir::toNativeSeparators(damaged->keptAs)};
     if (missing.isEmpty()) {
         ValkornMobile::LocalFileNotices::post(
                 {QStringLiteral("settings damaged"), "Diagnostics::Application",

@@ -1,6 +1,7 @@
 #include "localfile.h"
 
 #include "localfilenotices.h"
+#include "settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -89,10 +90,18 @@ const ActionText WritingTexts{
         QT_TRANSLATE_NOOP("ValkornMobile::LocalFile", "The file %1, which holds %2, could not be written: %3. %4"),
         QT_TRANSLATE_NOOP("ValkornMobile::LocalFile",
                           "What was to be written to it is kept only while the program runs.")};
-const char *const DamagedText =
-        QT_TRANSLATE_NOOP("ValkornMobile::LocalFile",
-                          "The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has "
-                          "been started.");
+// An encrypted file whose key the settings cannot give: %1 the file, %2 the settings file,
+// %3 what the file holds, then the cause and what follows.
+const char *const KeyUnreadableText = QT_TRANSLATE_NOOP(
+        "ValkornMobile::LocalFile", "The file %1, which holds %3, cannot be used: its key in the settings file %2 "
+                                   "cannot be read. %4");
+const char *const KeyNotSavedText = QT_TRANSLATE_NOOP(
+        "ValkornMobile::LocalFile", "The file %1, which holds %3, cannot be used: its key is not in the settings file "
+                                   "%2, and a new one cannot be saved there: %4. %5");
+
+// Whether a new one could be made is told apart, where it could not.
+const char *const DamagedText = QT_TRANSLATE_NOOP("ValkornMobile::LocalFile",
+                                                  "The file %1, which holds %3, was damaged. It has been kept as %2.");
 
 // The nearest folder on the way to `path` that exists.
 QString existingFolder(const QString &path)
@@ -321,6 +330,32 @@ bool LocalFile::tell(const QLoggingCategory &category, const KeptFile &file, con
     return LocalFileNotices::post(notice);
 }
 
+bool LocalFile::tellKeyLost(const QLoggingCategory &category, const KeptFile &file, const QString &path,
+                            FileFault fault, const char *consequence)
+{
+    const auto settings = settingsFileName();
+    qCWarning(category, "%ls cannot be used: its key in %ls %ls", qUtf16Printable(path), qUtf16Printable(settings),
+              fault == FileFault::Damaged ? "cannot be read"
+                                          : qPrintable(QStringLiteral("cannot be saved: ") + logReason(fault)));
+    const LocalFileNotices::Notice::Text follows =
+            consequence ? LocalFileNotices::Notice::Text{file.context, consequence, {}}
+                        : LocalFileNotices::Notice::Text{Context, ReadingTexts.consequence, {}};
+    LocalFileNotices::Notice notice{QStringLiteral("%1 key").arg(QLatin1String{file.name}), Context,
+                                    fault == FileFault::Damaged ? KeyUnreadableText : KeyNotSavedText,
+                                    {QDir::toNativeSeparators(path), QDir::toNativeSeparators(settings)}};
+    notice.texts = {{file.context, file.holds, {}}};
+    if (fault != FileFault::Damaged)
+        notice.texts.append(reasonText(fault));
+    notice.texts.append(follows);
+    return LocalFileNotices::post(notice);
+}
+
+QString LocalFile::asidePath(const QString &path)
+{
+    return path + QStringLiteral(".unreadable-")
+         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+}
+
 bool LocalFile::moveAside(const QLoggingCategory &category, const KeptFile &file, const QString &path)
 {
     // What a failed creation leaves, or a crash before the first byte: nothing to keep.
@@ -332,8 +367,7 @@ bool LocalFile::moveAside(const QLoggingCategory &category, const KeptFile &file
         qCInfo(category, "Removed the empty file %ls", qUtf16Printable(path));
         return true;
     }
-    const QString aside = path + QStringLiteral(".unreadable-")
-                        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    const auto aside = asidePath(path);
     if (!QFile::rename(path, aside)) {
         qCCritical(category, "The file %ls cannot be read, nor moved aside", qUtf16Printable(path));
         tell(category, file, path, Reading, FileFault::Damaged);

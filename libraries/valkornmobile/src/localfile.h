@@ -40,7 +40,8 @@ struct KeptFile
     const char *context;
     // What it holds, as a noun phrase: "the queue of requests waiting to be sent".
     const char *holds;
-    // Told when a damaged file was kept aside: %1 the file, %2 the copy kept. Null for a
+    // Told when a damaged file was kept aside: %1 the file, %2 the copy kept. It claims
+    // nothing of a new file, which a full disk may refuse (that is told apart). Null for a
     // file that is never moved aside.
     const char *damagedNotice = nullptr;
     // Larger files are refused unread; 0 for no bound.
@@ -97,6 +98,16 @@ public:
     // for the general one). Returns whether it was told now.
     static bool tell(const QLoggingCategory &category, const KeptFile &file, const QString &path, Action action,
                      FileFault fault, const char *consequence = nullptr);
+
+    // Tells, once per file, that an encrypted file cannot be used because its key in the
+    // settings cannot be had: `fault` Damaged where the stored key cannot be read, else why no
+    // new key can be saved there. The file itself is not at fault and is not named as such.
+    // `consequence` as for tell().
+    static bool tellKeyLost(const QLoggingCategory &category, const KeptFile &file, const QString &path,
+                            FileFault fault, const char *consequence = nullptr);
+
+    // Where a damaged file is kept beside its place: "<file>.unreadable-<UTC time>".
+    static QString asidePath(const QString &path);
 
     // Renames a damaged file to "<file>.unreadable-<UTC time>" and tells the file's
     // damagedNotice; an empty file, which holds nothing, is removed instead and nothing is

@@ -2,15 +2,20 @@
 
 #include "fileutils.h"
 
-#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -22,6 +27,7 @@ namespace {
 constexpr qint64 MaximumSize = 16 * 1024 * 1024;
 
 std::atomic<bool> s_settingsUsable{true};
+std::atomic<FileFault> s_unsavedCause{FileFault::None};
 
 const char *const UnusableConsequence = QT_TRANSLATE_NOOP(
         "ValkornMobile::SettingsFile",
@@ -40,14 +46,37 @@ QString defaultSettingsFileName()
          + QStringLiteral(".conf");
 }
 
-// Where the settings of a run go whose own file cannot be read: every later QSettings of the
+void markUnusable(FileFault cause)
+{
+    s_settingsUsable = false;
+    s_unsavedCause = cause;
+}
+
+// Where the settings of a run go whose own file cannot be used: every later QSettings of the
 // program reads and writes there, never a pipe or device at the file's place, and nothing
-// is written over the user's file.
-void keepSettingsAsideForThisRun()
+// is written over the user's file. It starts with `bytes`; false when they could not be put
+// there.
+bool keepSettingsAsideForThisRun(const QByteArray &bytes = {})
 {
     static QTemporaryDir folder;
-    if (folder.isValid())
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    if (!folder.isValid())
+        return false;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    if (bytes.isEmpty())
+        return true;
+    const QString copy = folder.path() + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/')
+                       + QCoreApplication::applicationName() + QStringLiteral(".conf");
+    QDir{}.mkpath(QFileInfo{copy}.absolutePath());
+    return saveWhole(copy, bytes) && QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The keys a settings text holds, as QSettings reads them.
+QStringList keysOf(const QByteArray &text)
+{
+    QTemporaryFile file;
+    if (text.isEmpty() || !file.open() || file.write(text) != text.size() || !file.flush())
+        return {};
+    return QSettings{file.fileName(), QSettings::IniFormat}.allKeys();
 }
 
 // A value as QSettings writes it ends what it opens: a UUID's brace, a quoted text, the
@@ -96,6 +125,31 @@ bool isSectionHeader(const QByteArray &line)
     return line.trimmed().startsWith('[');
 }
 
+// The key a line names, under the last section header before it, where it is still legible:
+// a damaged value leaves its key to tell what was lost.
+QString namedKey(const QByteArray &line, const QString &section)
+{
+    const auto equals = line.indexOf('=');
+    if (equals <= 0)
+        return {};
+    const auto key = line.left(equals).trimmed();
+    const bool legible = !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'
+            || c == '%';
+    });
+    if (!legible)
+        return {};
+    const auto name = QString::fromLatin1(key);
+    return section.isEmpty() || section == QLatin1String{"General"} ? name : section + QLatin1Char('/') + name;
+}
+
+QString sectionOf(const QByteArray &line)
+{
+    const auto trimmed = line.trimmed();
+    return trimmed.startsWith('[') && trimmed.endsWith(']') ? QString::fromLatin1(trimmed.mid(1, trimmed.size() - 2))
+                                                            : QString{};
+}
+
 } // namespace
 
 const KeptFile &settingsKeptFile()
@@ -121,8 +175,9 @@ FileFault checkSettingsFile(const QLoggingCategory &category)
 
 FileFault checkSettingsFile(const QLoggingCategory &category, const QString &fileName)
 {
-    // An oversized file is read up to the bound and kept aside as a damaged one.
-    auto fault = LocalFile::check(fileName);
+    // Nothing of a file over the bound is read: none of it is taken for the user's settings,
+    // and nothing cut from it is written.
+    auto fault = LocalFile::check(fileName, MaximumSize);
     const auto encoded = QFile::encodeName(fileName);
     if (fault == FileFault::None && ::access(encoded.constData(), R_OK | W_OK) != 0)
         fault = LocalFile::faultOfErrno(errno);
@@ -130,7 +185,7 @@ FileFault checkSettingsFile(const QLoggingCategory &category, const QString &fil
         fault = FileFault::ReadOnlyFileSystem;
     if (fault == FileFault::None || fault == FileFault::Missing)
         return FileFault::None;
-    s_settingsUsable = false;
+    markUnusable(fault);
     if (fault == FileFault::ReadOnlyFileSystem) {
         LocalFile::tell(category, settingsKeptFile(), fileName, LocalFile::Writing, fault, ReadOnlyConsequence);
         return fault;
@@ -146,9 +201,19 @@ bool settingsUsable()
     return s_settingsUsable;
 }
 
+FileFault settingsUnsavedCause()
+{
+    return s_unsavedCause;
+}
+
+QString settingsFileName()
+{
+    return defaultSettingsFileName();
+}
+
 std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &category)
 {
-    return recoverDamagedSettings(category, QSettings{}.fileName());
+    return recoverDamagedSettings(category, defaultSettingsFileName());
 }
 
 std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &category, const QString &fileName)
@@ -156,30 +221,48 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
     QFile file{fileName};
     if (!file.exists())
         return {};
+    if (LocalFile::check(fileName, MaximumSize) == FileFault::TooLarge) {
+        qCWarning(category, "The settings file %ls is larger than any the program writes: it is not read",
+                  qUtf16Printable(fileName));
+        return {};
+    }
     if (!file.open(QFile::ReadOnly)) {
         qCWarning(category, "Cannot check the settings file %ls: %ls", qUtf16Printable(fileName),
                   qUtf16Printable(file.errorString()));
         return {};
     }
-    const auto bytes = file.read(MaximumSize);
-    const bool cut = !file.atEnd();
+    const auto bytes = file.read(MaximumSize + 1);
     file.close();
+    if (bytes.size() > MaximumSize) {
+        qCWarning(category, "The settings file %ls grew past any the program writes while it was read",
+                  qUtf16Printable(fileName));
+        return {};
+    }
 
     QByteArrayList intact;
-    bool damaged = cut;
+    QStringList named;
+    QString section;
+    bool damaged = false;
     bool trusted = true;
     for (int start = 0; start < bytes.size();) {
         auto end = bytes.indexOf('\n', start);
-        // QSettings ends every line it writes: a last line without its end, like the line that
-        // the limit cuts off, was cut short and is not read at all.
-        if (end < 0) {
-            damaged = true;
-            break;
-        }
+        // QSettings ends every line it writes: a last line without its end was cut short and
+        // is not read at all.
+        if (end < 0)
+            end = bytes.size();
         auto line = bytes.mid(start, end - start);
+        const bool cut = end == bytes.size();
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
+        if (isSectionHeader(line) && !sectionOf(line).isEmpty())
+            section = sectionOf(line);
+        if (const auto key = namedKey(line, section); !key.isEmpty() && !named.contains(key))
+            named.append(key);
+        if (cut) {
+            damaged = true;
+            break;
+        }
         if (!isIntactLine(line)) {
             damaged = true;
             trusted = false;
@@ -194,17 +277,35 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
 
     DamagedSettings result;
     result.fileName = fileName;
-    result.keptAs = fileName + QStringLiteral(".unreadable-")
-                  + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
-    if (!QFile::rename(fileName, result.keptAs)) {
-        qCCritical(category, "The settings file %ls is damaged and cannot be moved aside", qUtf16Printable(fileName));
-        return {};
+    result.namedKeys = named;
+    const auto text = intact.isEmpty() ? QByteArray{} : intact.join('\n') + '\n';
+    const auto aside = LocalFile::asidePath(fileName);
+    // Kept aside and replaced, or left as it is: a file put back where the new one could not
+    // be written loses nothing.
+    if (::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(aside).constData()) != 0) {
+        const auto error = errno;
+        result.notReplaced = LocalFile::faultOfErrno(error);
+        if (result.notReplaced == FileFault::Other || result.notReplaced == FileFault::Missing)
+            result.notReplaced = LocalFile::whyNotWritable(aside);
+    } else if (auto fault = FileFault::None; !LocalFile::save(category, settingsKeptFile(), fileName, text, &fault)) {
+        result.notReplaced = fault == FileFault::None ? FileFault::Other : fault;
+        if (::rename(QFile::encodeName(aside).constData(), QFile::encodeName(fileName).constData()) != 0) {
+            qCCritical(category, "The damaged settings file %ls cannot be put back from %ls",
+                       qUtf16Printable(fileName), qUtf16Printable(aside));
+            result.keptAs = aside;
+        }
+    } else {
+        result.keptAs = aside;
     }
 
-    const auto text = intact.isEmpty() ? QByteArray{} : intact.join('\n') + '\n';
-    if (QString error; !saveWhole(fileName, text, {}, &error)) {
-        qCWarning(category, "Could not write the readable part of the damaged settings to %ls: %ls",
-                  qUtf16Printable(fileName), qUtf16Printable(error));
+    if (result.notReplaced != FileFault::None) {
+        qCWarning(category, "The settings file %ls is damaged and cannot be kept aside and replaced: %ls; this run uses "
+                            "what can still be read of it and saves nothing",
+                  qUtf16Printable(fileName), qUtf16Printable(LocalFile::logReason(result.notReplaced)));
+        markUnusable(result.notReplaced);
+        const bool redirected = fileName == defaultSettingsFileName() && keepSettingsAsideForThisRun(text);
+        result.readableKeys = redirected || fileName != defaultSettingsFileName() ? keysOf(text) : QStringList{};
+        return result;
     }
     // The settings hold the user's customer id and database keys: for the user alone.
     QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);

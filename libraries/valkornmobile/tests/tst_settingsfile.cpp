@@ -96,9 +96,10 @@ void SettingsFileTest::damagedFileIsKeptAndReadWhereItCanBe_data()
                                             << QStringList{"WebService/PendingRequestsKey", "WebServiceId", "language",
                                                            "temporaryProfile"};
     QTest::newRow("nothing but random bytes") << randomBytes(4096) << true << QStringList{};
-    // Far beyond any settings file: what lies past the limit is not read.
+    // Far beyond any settings file: not read at all, and nothing cut from it is written.
     QTest::newRow("larger than any settings file")
-            << WholeSettings + ";" + QByteArray(17 * 1024 * 1024, 'x') + "\n[Late]\nkey=1\n" << true << all;
+            << WholeSettings + ";" + QByteArray(17 * 1024 * 1024, 'x') + "\n[Late]\nkey=1\n" << false
+            << all + QStringList{"Late/key"};
 }
 
 void SettingsFileTest::damagedFileIsKeptAndReadWhereItCanBe()
@@ -122,6 +123,8 @@ void SettingsFileTest::damagedFileIsKeptAndReadWhereItCanBe()
     const auto kept = QDir{folder.path()}.entryList({QStringLiteral("settings.conf.unreadable-*")});
     if (!damaged) {
         QVERIFY(kept.isEmpty());
+        QVERIFY(file.open(QFile::ReadOnly));
+        QVERIFY(file.readAll() == content);
         return;
     }
 

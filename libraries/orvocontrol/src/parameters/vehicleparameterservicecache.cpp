@@ -6,6 +6,7 @@
 #include "dtsclient.h"
 #include "localfile.h"
 #include "platformservice.h"
+#include "settingsfile.h"
 #include "softassert.h"
 #include "sqlsupport.h"
 #include "staticparametermodel.h"
@@ -83,17 +84,24 @@ const CacheDatabase WritesJournal{
 // The key lives in the settings, not in the program: the first start of an installation
 // makes one of its own. A key that cannot be kept would make the cache unreadable at the
 // next start, so none is used then.
-QUuid cacheKey(const CacheDatabase &cache)
+QUuid cacheKey(const CacheDatabase &cache, ValkornMobile::FileFault *fault)
 {
     QSettings settings;
     const auto name = QLatin1String{cache.keySetting};
     if (const QUuid stored{settings.value(name).toString()}; !stored.isNull())
         return stored;
+    if (!ValkornMobile::settingsUsable()) {
+        qCWarning(lcParameterService, "No key in the setting %s, and none can be saved", cache.keySetting);
+        *fault = ValkornMobile::settingsUnsavedCause();
+        return {};
+    }
     const auto created = QUuid::createUuid();
     settings.setValue(name, created.toString());
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         qCWarning(lcParameterService, "Could not store a new key in the setting %s", cache.keySetting);
+        settings.remove(name);
+        *fault = ValkornMobile::LocalFile::whyNotWritable(ValkornMobile::settingsFileName());
         return {};
     }
     return created;
@@ -111,10 +119,18 @@ QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName
         return {};
     if (openMode == DatabaseOpenMode::CreateIfNeeded)
         QDir{}.mkpath(QFileInfo{fileName}.absolutePath());
-    const auto key = cacheKey(cache);
-    if (key.isNull())
-        return {};
     auto fault = ValkornMobile::FileFault::None;
+    // A folder or a pipe in the file's place is told as what it is, whatever the key.
+    if (fault = ValkornMobile::LocalFile::check(fileName); fault == ValkornMobile::FileFault::NotRegularFile) {
+        ValkornMobile::LocalFile::tell(lcParameterService(), cache.file, fileName, ValkornMobile::LocalFile::Writing,
+                                       fault);
+        return {};
+    }
+    const auto key = cacheKey(cache, &fault);
+    if (key.isNull()) {
+        ValkornMobile::LocalFile::tellKeyLost(lcParameterService(), cache.file, fileName, fault);
+        return {};
+    }
     const auto open = [&] {
         return ValkornMobile::database(lcParameterService(), connectionName, fileName, QLatin1String{cache.schema}, key,
                                        openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption, &fault);

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QNetworkInterface>
 #include <QNetworkReply>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -39,7 +38,8 @@ constexpr int MaximumRows = 200;
 const auto ConnectionName = QStringLiteral("Valkorn::OrvoControl::WebService::pending");
 const auto FileName = QStringLiteral("pending-requests.db");
 const auto SchemaFileName = QStringLiteral(":/com.valkorn.orvocontrol/sql/pendingrequests.sql");
-// An unreadable queue gives no count of what it held.
+// An unreadable queue gives no count of what it held. Whether a new queue could be made is
+// told apart, where it could not (a full disk).
 const auto &QueueFile = ValkornMobile::LocalFile::keep(
         {"pending-requests.db", ValkornMobile::KeptFile::Cache, "OrvoControl::AbstractWebServiceRequest",
          QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
@@ -47,12 +47,16 @@ const auto &QueueFile = ValkornMobile::LocalFile::keep(
          QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
                            "The queue of requests waiting to be sent to the web service (%1) could not be read: the "
                            "requests it held will not be sent, and how many there were cannot be known. The damaged "
-                           "file has been kept as %2, and a new, empty queue has been started.")});
+                           "file has been kept as %2.")});
 // Said of a request that could not be queued.
 const char *const NotQueuedConsequence =
         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
                           "The requests that could not be queued are kept while the program runs and queued again "
                           "every few minutes; they are lost if the program ends before that succeeds.");
+
+// Why the last opening of the queue found no key, for the words of a failure; None where it
+// found one. GUI thread.
+ValkornMobile::FileFault s_keyFault = ValkornMobile::FileFault::None;
 
 // Requests that could neither be sent nor queued, in the order they came; they are queued
 // again at every pass. GUI thread.
@@ -181,10 +185,19 @@ QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &
             *fault = cause;
         return database;
     };
-    const auto key = WebService::pendingRequestsKey();
+    s_keyFault = FileFault::None;
+    // A folder or a pipe in the queue's place is told as what it is, whatever the key.
+    if (const auto kind = LocalFile::check(fileName); kind == FileFault::NotRegularFile) {
+        cause = kind;
+        LocalFile::tell(lcServiceRequest(), QueueFile, fileName, LocalFile::Writing, cause, NotQueuedConsequence);
+        return result({});
+    }
+    const auto key = WebService::pendingRequestsKey(&s_keyFault);
     if (!key) {
         // Without a key kept in the settings the queue could not be read at the next start.
-        cause = LocalFile::whyNotWritable(QSettings{}.fileName());
+        // The queue's own file is not at fault: the settings are.
+        cause = s_keyFault;
+        LocalFile::tellKeyLost(lcServiceRequest(), QueueFile, fileName, s_keyFault, NotQueuedConsequence);
         return result({});
     }
 
@@ -225,6 +238,14 @@ QString writeFailure(const QSqlError &error)
 QString openFailure(ValkornMobile::FileFault fault)
 {
     using ValkornMobile::FileFault;
+    if (s_keyFault == FileFault::Damaged)
+        return AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened: its key "
+                                             "in the settings cannot be read.");
+    if (s_keyFault != FileFault::None) {
+        return AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened: its key "
+                                             "cannot be saved in the settings: %1.")
+                .arg(ValkornMobile::LocalFile::reason(s_keyFault));
+    }
     if (fault == FileFault::None || fault == FileFault::Other || fault == FileFault::Missing)
         return openFailureText(AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened."));
     return AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened: %1.")

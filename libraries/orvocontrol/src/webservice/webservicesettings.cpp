@@ -1,5 +1,7 @@
 #include "webservicesettings_p.h"
 
+#include "settingsfile.h"
+
 #include <QSettings>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -30,12 +32,24 @@ std::optional<QByteArray> anonymousPasswordBase()
     return bytes;
 }
 
-std::optional<QUuid> pendingRequestsKey()
+std::optional<QUuid> pendingRequestsKey(ValkornMobile::FileFault *fault)
 {
+    using ValkornMobile::FileFault;
+    const auto failed = [fault](FileFault cause) {
+        if (fault)
+            *fault = cause;
+        return std::optional<QUuid>{};
+    };
     QSettings settings;
     // A first start makes a key of its own for this installation, so that failed reports
-    // are queued from the start instead of being lost for want of a provisioned key.
+    // are queued from the start instead of being lost for want of a provisioned key. A key
+    // the settings cannot keep would leave the queue unreadable at the next start.
     if (!settings.contains(PendingRequestsKeyKey)) {
+        if (!ValkornMobile::settingsUsable()) {
+            qCWarning(lcServiceRequest, "No key in the setting %ls, and none can be saved",
+                      qUtf16Printable(PendingRequestsKeyKey));
+            return failed(ValkornMobile::settingsUnsavedCause());
+        }
         const auto created = QUuid::createUuid();
         settings.setValue(PendingRequestsKeyKey, created.toString());
         settings.sync();
@@ -43,12 +57,13 @@ std::optional<QUuid> pendingRequestsKey()
             return created;
         qCWarning(lcServiceRequest, "Could not store a new key in the setting %ls",
                   qUtf16Printable(PendingRequestsKeyKey));
-        return {};
+        settings.remove(PendingRequestsKeyKey);
+        return failed(ValkornMobile::LocalFile::whyNotWritable(ValkornMobile::settingsFileName()));
     }
     const auto key = QUuid::fromString(settings.value(PendingRequestsKeyKey).toString());
     if (key.isNull()) {
         qCWarning(lcServiceRequest, "The setting %ls does not hold a UUID", qUtf16Printable(PendingRequestsKeyKey));
-        return {};
+        return failed(FileFault::Damaged);
     }
     return key;
 }
