@@ -2744,6 +2744,14 @@ Aktualizujte jej co nejdříve.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Váš profil nelze uložit do %1: %2. Platí, dokud program neskončí; jakmile bude příčina odstraněna, uloží ho jeho příští změna.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Váš profil v souboru nastavení %1 nebylo možné přečíst: je poškozen. Soubor nastavení byl uschován jako %2. Vaše číslo zákazníka, vaše role a přijetí prohlášení o ochraně osobních údajů z něj nebylo možné převzít: prohlášení o ochraně osobních údajů bude předloženo znovu a je nutné se znovu přihlásit svým číslem zákazníka.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Váš profil v souboru nastavení %1 nebylo možné přečíst: je poškozen a nebylo možné jej uschovat stranou: %2. Byl ponechán tak, jak je, a dokud program běží, nic se přes něj nezapíše. Vaše číslo zákazníka, vaše role a přijetí prohlášení o ochraně osobních údajů z něj nebylo možné převzít: prohlášení o ochraně osobních údajů bude předloženo znovu a je nutné se znovu přihlásit svým číslem zákazníka.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3967,6 +3975,18 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>Model struktury %1 stažený z webové služby byl zastaven: překročil limit stanovený pro stažené dokumenty. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s obecným modelem; limit je uveden v protokolu.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Záznam o tom, co se stalo s dokumenty staženými z webové služby (%1), nebylo možné přečíst: %2. Byl ponechán tak, jak je. Dosud stažené dokumenty se po dobu běhu programu nespouštějí; místo nich slouží struktury zabudované v programu.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Záznam o tom, co se stalo s dokumenty staženými z webové služby (%1), nebylo možné přečíst: je poškozen a nebylo možné jej uschovat stranou: %2. Byl ponechán tak, jak je. Dosud stažené dokumenty se po dobu běhu programu nespouštějí; místo nich slouží struktury zabudované v programu.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Záznam o tom, co se stalo s dokumenty staženými z webové služby (%1), nebylo možné přečíst: je poškozen. Byl uschován jako %2. Dosud stažené dokumenty se znovu nespustí, dokud webová služba nepošle jiné; místo nich slouží struktury zabudované v programu.</translation>
     </message>
 </context>
 <context>
@@ -12706,6 +12726,13 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>zprávy programu pro jeho podporu</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>Nastavení %1 v souboru nastavení %2 obsahuje hodnotu, kterou program nikdy nezapisuje: volba pro vývojáře zůstává vypnutá, dokud nebude znovu zapnuta.</translation>
     </message>
 </context>
 <context>

@@ -2741,6 +2741,14 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Ihr Profil konnte nicht in %1 gespeichert werden: %2. Es gilt, bis das Programm beendet wird; sobald die Ursache behoben ist, speichert seine nächste Änderung es.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Ihr Profil in der Einstellungsdatei %1 konnte nicht gelesen werden: Es ist beschädigt. Die Einstellungsdatei wurde als %2 aufbewahrt. Ihre Kundennummer, Ihre Rollen und die Annahme der Datenschutzerklärung konnten ihm nicht entnommen werden: Die Datenschutzerklärung wird erneut vorgelegt, und eine erneute Anmeldung mit Ihrer Kundennummer ist nötig.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Ihr Profil in der Einstellungsdatei %1 konnte nicht gelesen werden: Es ist beschädigt und konnte nicht beiseitegelegt werden: %2. Es wurde so belassen, wie es ist, und nichts wird darüber geschrieben, solange das Programm läuft. Ihre Kundennummer, Ihre Rollen und die Annahme der Datenschutzerklärung konnten ihm nicht entnommen werden: Die Datenschutzerklärung wird erneut vorgelegt, und eine erneute Anmeldung mit Ihrer Kundennummer ist nötig.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3964,6 +3972,18 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wurde angehalten: Es hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem allgemeinen Modell angezeigt; das Protokoll nennt die Grenze.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde (%1), konnte nicht gelesen werden: %2. Sie wurde so belassen, wie sie ist. Die bisher heruntergeladenen Dokumente werden nicht ausgeführt, solange das Programm läuft; die im Programm enthaltenen Aufbauten treten an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde (%1), konnte nicht gelesen werden: Sie ist beschädigt und konnte nicht beiseitegelegt werden: %2. Sie wurde so belassen, wie sie ist. Die bisher heruntergeladenen Dokumente werden nicht ausgeführt, solange das Programm läuft; die im Programm enthaltenen Aufbauten treten an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde (%1), konnte nicht gelesen werden: Sie ist beschädigt. Sie wurde als %2 aufbewahrt. Die bisher heruntergeladenen Dokumente werden nicht mehr ausgeführt, bis der Webdienst andere sendet; die im Programm enthaltenen Aufbauten treten an ihre Stelle.</translation>
     </message>
 </context>
 <context>
@@ -12697,6 +12717,13 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>die Meldungen des Programms, für seinen Support</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>Die Einstellung %1 in der Einstellungsdatei %2 enthält einen Wert, den das Programm nie schreibt: Die Entwickleroption bleibt aus, bis sie wieder eingeschaltet wird.</translation>
     </message>
 </context>
 <context>

@@ -2741,6 +2741,14 @@ Actualícelo lo antes posible.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>No se pudo guardar su perfil en %1: %2. Sigue vigente hasta que termine el programa; una vez resuelta la causa, su próximo cambio lo guardará.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>No se pudo leer su perfil en el archivo de configuración %1: está dañado. El archivo de configuración se ha guardado como %2. No se pudieron tomar de él su número de cliente, sus funciones ni la aceptación de la declaración de privacidad: la declaración de privacidad se vuelve a mostrar y es necesario iniciar sesión de nuevo con su número de cliente.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>No se pudo leer su perfil en el archivo de configuración %1: está dañado y no se pudo apartar: %2. Se ha dejado como está, y no se escribe nada encima mientras el programa esté en marcha. No se pudieron tomar de él su número de cliente, sus funciones ni la aceptación de la declaración de privacidad: la declaración de privacidad se vuelve a mostrar y es necesario iniciar sesión de nuevo con su número de cliente.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3964,6 +3972,18 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>El modelo de estructura %1 descargado del servicio web se detuvo: superó un límite fijado para los documentos descargados. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo genérico; el registro indica el límite.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>No se pudo leer el registro de lo que pasó con los documentos descargados del servicio web (%1): %2. Se ha dejado como está. Los documentos descargados hasta ahora no se ejecutan mientras el programa esté en marcha; en su lugar se usan las estructuras incorporadas en el programa.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>No se pudo leer el registro de lo que pasó con los documentos descargados del servicio web (%1): está dañado y no se pudo apartar: %2. Se ha dejado como está. Los documentos descargados hasta ahora no se ejecutan mientras el programa esté en marcha; en su lugar se usan las estructuras incorporadas en el programa.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>No se pudo leer el registro de lo que pasó con los documentos descargados del servicio web (%1): está dañado. Se ha guardado como %2. Los documentos descargados hasta ahora no se vuelven a ejecutar hasta que el servicio web envíe otros; en su lugar se usan las estructuras incorporadas en el programa.</translation>
     </message>
 </context>
 <context>
@@ -12697,6 +12717,13 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>los mensajes del programa, para su soporte técnico</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>El ajuste %1 del archivo de configuración %2 contiene un valor que el programa nunca escribe: la opción de desarrollador permanece desactivada hasta que se vuelva a activar.</translation>
     </message>
 </context>
 <context>

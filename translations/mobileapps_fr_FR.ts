@@ -2741,6 +2741,14 @@ Veuillez le mettre à jour dès que possible.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Votre profil n’a pas pu être enregistré dans %1 : %2. Il reste valable jusqu’à la fin du programme ; une fois la cause corrigée, sa prochaine modification l’enregistre.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Votre profil dans le fichier de paramètres %1 n&apos;a pas pu être lu : il est endommagé. Le fichier de paramètres a été conservé sous %2. Votre numéro client, vos rôles et l&apos;acceptation de la déclaration de confidentialité n&apos;ont pas pu en être repris : la déclaration de confidentialité est présentée à nouveau, et une nouvelle connexion avec votre numéro client est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Votre profil dans le fichier de paramètres %1 n&apos;a pas pu être lu : il est endommagé, et il n&apos;a pas pu être mis de côté : %2. Il a été laissé tel quel, et rien n&apos;est écrit par-dessus tant que le programme tourne. Votre numéro client, vos rôles et l&apos;acceptation de la déclaration de confidentialité n&apos;ont pas pu en être repris : la déclaration de confidentialité est présentée à nouveau, et une nouvelle connexion avec votre numéro client est nécessaire.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3964,6 +3972,18 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>Le modèle de structure %1 téléchargé depuis le service web a été arrêté : il a dépassé une limite fixée pour les documents téléchargés. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle générique ; le journal indique la limite.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web (%1) n&apos;a pas pu être lu : %2. Il a été laissé tel quel. Les documents téléchargés jusqu&apos;ici ne sont pas exécutés tant que le programme tourne ; les structures intégrées au programme les remplacent.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web (%1) n&apos;a pas pu être lu : il est endommagé, et il n&apos;a pas pu être mis de côté : %2. Il a été laissé tel quel. Les documents téléchargés jusqu&apos;ici ne sont pas exécutés tant que le programme tourne ; les structures intégrées au programme les remplacent.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web (%1) n&apos;a pas pu être lu : il est endommagé. Il a été conservé sous %2. Les documents téléchargés jusqu&apos;ici ne sont plus exécutés tant que le service web n&apos;en envoie pas d&apos;autres ; les structures intégrées au programme les remplacent.</translation>
     </message>
 </context>
 <context>
@@ -12697,6 +12717,13 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>les messages du programme, pour son support</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>Le paramètre %1 du fichier de paramètres %2 contient une valeur que le programme n&apos;écrit jamais : l&apos;option développeur reste désactivée jusqu&apos;à ce qu&apos;elle soit réactivée.</translation>
     </message>
 </context>
 <context>

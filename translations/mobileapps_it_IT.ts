@@ -2741,6 +2741,14 @@ Aggiornalo il prima possibile.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Non è stato possibile salvare il profilo in %1: %2. Resta valido fino alla chiusura del programma; una volta rimossa la causa, la sua prossima modifica lo salva.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Non è stato possibile leggere il tuo profilo nel file delle impostazioni %1: è danneggiato. Il file delle impostazioni è stato conservato come %2. Il tuo codice cliente, i tuoi ruoli e l’accettazione dell’informativa sulla privacy non hanno potuto esserne ricavati: l’informativa sulla privacy viene presentata di nuovo ed è necessario accedere di nuovo con il tuo codice cliente.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Non è stato possibile leggere il tuo profilo nel file delle impostazioni %1: è danneggiato e non è stato possibile metterlo da parte: %2. È stato lasciato com’è e non vi viene scritto sopra nulla finché il programma è in esecuzione. Il tuo codice cliente, i tuoi ruoli e l’accettazione dell’informativa sulla privacy non hanno potuto esserne ricavati: l’informativa sulla privacy viene presentata di nuovo ed è necessario accedere di nuovo con il tuo codice cliente.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3964,6 +3972,18 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>Il modello di struttura %1 scaricato dal servizio web è stato interrotto: ha superato un limite fissato per i documenti scaricati. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello generico; il registro indica il limite.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Non è stato possibile leggere il registro di che cosa è stato dei documenti scaricati dal servizio web (%1): %2. È stato lasciato com’è. I documenti scaricati finora non vengono eseguiti finché il programma è in esecuzione; al loro posto valgono le strutture integrate nel programma.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Non è stato possibile leggere il registro di che cosa è stato dei documenti scaricati dal servizio web (%1): è danneggiato e non è stato possibile metterlo da parte: %2. È stato lasciato com’è. I documenti scaricati finora non vengono eseguiti finché il programma è in esecuzione; al loro posto valgono le strutture integrate nel programma.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Non è stato possibile leggere il registro di che cosa è stato dei documenti scaricati dal servizio web (%1): è danneggiato. È stato conservato come %2. I documenti scaricati finora non vengono più eseguiti finché il servizio web non ne invia altri; al loro posto valgono le strutture integrate nel programma.</translation>
     </message>
 </context>
 <context>
@@ -12697,6 +12717,13 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>i messaggi del programma, per la sua assistenza</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>L’impostazione %1 nel file delle impostazioni %2 contiene un valore che il programma non scrive mai: l’opzione sviluppatore resta disattivata finché non viene riattivata.</translation>
     </message>
 </context>
 <context>

@@ -2744,6 +2744,14 @@ Zaktualizuj go jak najszybciej.</translation>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Nie można zapisać profilu w %1: %2. Obowiązuje do zakończenia programu; po usunięciu przyczyny następna zmiana go zapisze.</translation>
     </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Nie można było odczytać Twojego profilu w pliku ustawień %1: jest uszkodzony. Plik ustawień zachowano jako %2. Nie dało się z niego przejąć Twojego numeru klienta, Twoich ról ani akceptacji oświadczenia o prywatności: oświadczenie o prywatności zostanie przedstawione ponownie, a ponowne logowanie numerem klienta jest konieczne.</translation>
+    </message>
+    <message>
+        <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
+        <translation>Nie można było odczytać Twojego profilu w pliku ustawień %1: jest uszkodzony i nie można go było odłożyć na bok: %2. Pozostawiono go bez zmian i nic nie zostanie nad nim zapisane, dopóki program działa. Nie dało się z niego przejąć Twojego numeru klienta, Twoich ról ani akceptacji oświadczenia o prywatności: oświadczenie o prywatności zostanie przedstawione ponownie, a ponowne logowanie numerem klienta jest konieczne.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -3967,6 +3975,18 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
         <translation>Model struktury %1 pobrany z usługi sieciowej został zatrzymany: przekroczył limit ustalony dla pobranych dokumentów. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem ogólnym; limit jest podany w dzienniku.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Nie można było odczytać zapisu tego, co stało się z dokumentami pobranymi z usługi sieciowej (%1): %2. Pozostawiono go bez zmian. Dotąd pobrane dokumenty nie są uruchamiane, dopóki program działa; zastępują je struktury wbudowane w program.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
+        <translation>Nie można było odczytać zapisu tego, co stało się z dokumentami pobranymi z usługi sieciowej (%1): jest uszkodzony i nie można go było odłożyć na bok: %2. Pozostawiono go bez zmian. Dotąd pobrane dokumenty nie są uruchamiane, dopóki program działa; zastępują je struktury wbudowane w program.</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Nie można było odczytać zapisu tego, co stało się z dokumentami pobranymi z usługi sieciowej (%1): jest uszkodzony. Zachowano go jako %2. Dotąd pobrane dokumenty nie zostaną ponownie uruchomione, dopóki usługa sieciowa nie wyśle innych; zastępują je struktury wbudowane w program.</translation>
     </message>
 </context>
 <context>
@@ -12706,6 +12726,13 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>the program&apos;s messages, for its support</source>
         <translation>komunikaty programu dla jego wsparcia technicznego</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::DeveloperService</name>
+    <message>
+        <source>The setting %1 in the settings file %2 holds a value the program never writes: the developer option stays off until it is switched on again.</source>
+        <translation>Ustawienie %1 w pliku ustawień %2 zawiera wartość, której program nigdy nie zapisuje: opcja programisty pozostaje wyłączona, dopóki nie zostanie ponownie włączona.</translation>
     </message>
 </context>
 <context>

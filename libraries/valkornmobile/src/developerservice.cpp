@@ -2,14 +2,17 @@
 
 #include "assetprovider.h"
 #include "globalaccessors.h"
+#include "localfilenotices.h"
 #include "modelhelper.h"
 #include "networkaccessibility.h"
 #include "openglinformation.h"
 #include "qmlhelpers.h"
+#include "settingsfile.h"
 #include "softassert.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -47,6 +50,28 @@ std::atomic<bool> s_loggingFilterInstalled{false};
 void writeSetting(const QString &key, bool value)
 {
     QSettings{}.setValue(key, value);
+}
+
+// A switch as the program writes it. A value it never writes grants nothing: the option stays
+// off, and (`tell`) the user hears why.
+bool storedSwitch(const QSettings &settings, const QString &key, bool tell = true)
+{
+    const auto value = settings.value(key);
+    if (!value.isValid())
+        return false;
+    const auto text = value.toString();
+    if (value.userType() == QMetaType::Bool || text == QLatin1String("true") || text == QLatin1String("false"))
+        return value.toBool();
+    if (!tell)
+        return false;
+    qCWarning(lcDeveloper, "The setting %ls holds no switch but \"%ls\": the option stays off", qUtf16Printable(key),
+              qUtf16Printable(text.left(80)));
+    LocalFileNotices::post({QStringLiteral("unreadable switch ") + key, "ValkornMobile::DeveloperService",
+                            QT_TRANSLATE_NOOP("ValkornMobile::DeveloperService",
+                                              "The setting %1 in the settings file %2 holds a value the program never "
+                                              "writes: the developer option stays off until it is switched on again."),
+                            {key, QDir::toNativeSeparators(settingsUsable() ? settings.fileName() : settingsFileName())}});
+    return false;
 }
 
 QString loggingKey(const QString &categoryName)
@@ -88,12 +113,12 @@ DeveloperService::DeveloperService(QObject *parent)
     : QObject{parent}
 {
     QSettings settings;
-    if (settings.value(s_enabledKey, false).toBool())
+    if (storedSwitch(settings, s_enabledKey))
         m_developerModeProgress = s_developerModeStepCount;
-    m_gridOverlayVisible = settings.value(s_gridOverlayKey, false).toBool();
-    m_storeCloudResponses = settings.value(s_storeCloudResponsesKey, false).toBool();
-    m_canMonitorVisible = settings.value(s_canMonitorKey, false).toBool();
-    m_forceErrorGuideVisible = settings.value(s_forceErrorGuideKey, false).toBool();
+    m_gridOverlayVisible = storedSwitch(settings, s_gridOverlayKey);
+    m_storeCloudResponses = storedSwitch(settings, s_storeCloudResponsesKey);
+    m_canMonitorVisible = storedSwitch(settings, s_canMonitorKey);
+    m_forceErrorGuideVisible = storedSwitch(settings, s_forceErrorGuideKey);
 
     refreshStoredLoggingSwitches();
 
@@ -302,7 +327,7 @@ void DeveloperService::refreshStoredLoggingSwitches()
     settings.beginGroup(s_loggingGroup);
     QHash<QString, bool> switches;
     for (const auto &name : settings.childKeys())
-        switches.insert(name, settings.value(name).toBool());
+        switches.insert(name, storedSwitch(settings, name, false));
     settings.endGroup();
 
     const QMutexLocker locker{&m_loggingCategoryMutex};

@@ -135,6 +135,23 @@ int kindOfPlan(const QVector<WriteRequest> &plan)
     return Protocol::DiagnosticsProtocol::Unknown;
 }
 
+// An approval as the program records it. Any other value (no build wrote it) counts as not
+// known: the request for approval is then sent again rather than taken as received.
+ParameterWriteJournal::Approval approvalOf(const QVariant &value, qint64 id)
+{
+    using Journal = ParameterWriteJournal;
+    const bool integer = value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int;
+    const auto number = integer ? value.toLongLong() : -1;
+    for (const auto approval : {Journal::ApprovalUnknown, Journal::Approved, Journal::ApprovalHeld}) {
+        if (number == approval)
+            return approval;
+    }
+    qCWarning(lcParameterService, "The approval of the parameter change %lld is recorded as \"%ls\", which no build "
+                                  "writes: whether it was approved is not known",
+              id, qUtf16Printable(value.toString().left(40)));
+    return Journal::ApprovalUnknown;
+}
+
 ParameterWriteJournal::Entry entryAt(const QSqlQuery &query)
 {
     ParameterWriteJournal::Entry entry;
@@ -143,7 +160,7 @@ ParameterWriteJournal::Entry entryAt(const QSqlQuery &query)
     entry.begun = query.value(2).toDateTime();
     entry.begun.setTimeSpec(Qt::UTC);
     entry.parameters = unpackParameters(query.value(3).toByteArray());
-    entry.approval = static_cast<ParameterWriteJournal::Approval>(query.value(4).toInt());
+    entry.approval = approvalOf(query.value(4), entry.id);
     entry.hold = query.value(5).toString();
     entry.plan = unpackPlan(query.value(6).toByteArray());
     entry.written = query.value(7).toInt();

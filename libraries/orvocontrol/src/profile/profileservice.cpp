@@ -13,6 +13,7 @@
 #include "networkaccessibility.h"
 #include "profilepasswordstore_p.h"
 #include "rawdatamodel.h"
+#include "settingsfile.h"
 #include "softassert.h"
 #include "softwareactivationservicerequest.h"
 #include "vehicleconfigurationproviderservice.h"
@@ -32,6 +33,10 @@
 #include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QSettings>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 template class ValkornMobile::Service<OrvoControl::ProfileService>;
 
@@ -157,6 +162,36 @@ SignInOutcome signInOutcome(const SoftwareActivationServiceRequest &request)
     default:
         return SignInOutcome::Unreadable;
     }
+}
+
+// The first member of a stored profile that is not as the program writes it (every member
+// it always writes, each of its type; the acceptance only once given, as a time); empty for a
+// whole profile. Unknown role names and the fallback members are read leniently: they grant
+// nothing.
+QString unreadableMember(const QJsonObject &profile)
+{
+    const auto isTime = [](const QJsonValue &value) {
+        return value.isString() && QDateTime::fromString(value.toString(), Qt::ISODateWithMs).isValid();
+    };
+    const auto isTextList = [](const QJsonValue &value) {
+        const auto list = value.toArray();
+        return value.isArray()
+            && std::all_of(list.cbegin(), list.cend(), [](const QJsonValue &item) { return item.isString(); });
+    };
+    const std::pair<const char *, std::function<bool(const QJsonValue &)>> members[] = {
+            {"customerName", [](const QJsonValue &value) { return value.isString(); }},
+            {"customerId", [](const QJsonValue &value) { return value.isString(); }},
+            {"roles", isTextList},
+            {"expiryTime", [isTime](const QJsonValue &value) { return value.isNull() || isTime(value); }},
+            {"authenticated", [](const QJsonValue &value) { return value.isBool(); }},
+            {"privacyStatementAccepted", [isTime](const QJsonValue &value) { return value.isUndefined() || isTime(value); }},
+            {"password", [](const QJsonValue &value) { return value.isUndefined() || value.isString(); }},
+    };
+    for (const auto &[name, whole] : members) {
+        if (!whole(profile.value(QLatin1String{name})))
+            return QLatin1String{name};
+    }
+    return {};
 }
 
 QString equipmentNumberOf(const DtsClient *client)
@@ -360,6 +395,7 @@ void ProfileService::reset()
     QSettings settings;
     settings.remove(SchematicsPageKey);
     settings.remove(ProfileKey);
+    m_profileHeldBack = false;
     settings.remove(WebServiceIdKey);
     settings.sync();
     {
@@ -376,18 +412,29 @@ void ProfileService::reset()
 void ProfileService::readUserProfile(QSettings &settings)
 {
     const auto bytes = scrambled(settings.value(ProfileKey).toByteArray());
+    if (!m_damagedProfile.isNull() && bytes == m_damagedProfile)
+        return;
     QJsonObject profile;
     if (!bytes.isEmpty()) {
         QJsonParseError error;
         const auto document = QJsonDocument::fromJson(bytes, &error);
+        QString damage;
         if (error.error != QJsonParseError::NoError) {
-            qCWarning(lcProfile, "Invalid user profile: %ls", qUtf16Printable(error.errorString()));
-            return;
+            damage = error.errorString();
+        } else {
+            profile = document.object().value(QStringLiteral("profile")).toObject();
+            if (profile.isEmpty())
+                damage = QStringLiteral("Could not find required root object");
+            else if (const auto member = unreadableMember(profile); !member.isEmpty())
+                damage = QStringLiteral("%1 is missing or not of its type").arg(member);
         }
-        profile = document.object().value(QStringLiteral("profile")).toObject();
-        if (profile.isEmpty()) {
-            qCWarning(lcProfile, "Invalid user profile: Could not find required root object");
-            return;
+        // Nothing of a damaged profile counts, least of all what it would grant: it is read
+        // as no profile at all.
+        if (!damage.isEmpty()) {
+            qCWarning(lcProfile, "Invalid user profile: %ls", qUtf16Printable(damage));
+            m_damagedProfile = bytes;
+            keepDamagedProfile(settings, damage);
+            profile = {};
         }
     }
 
@@ -443,8 +490,44 @@ void ProfileService::readUserProfile(QSettings &settings)
         m_webServiceId = webServiceIdFrom(stored);
     else if (const auto fallback = profile.value(QStringLiteral("webServiceBaseUrl")); !fallback.isUndefined())
         m_webServiceId = webServiceIdFrom(fallback.toVariant());
+}
 
-    m_initialized = true;
+void ProfileService::keepDamagedProfile(const QSettings &settings, const QString &damage)
+{
+    using ValkornMobile::FileFault;
+    const auto fileName = ValkornMobile::settingsUsable() ? settings.fileName() : ValkornMobile::settingsFileName();
+    const auto aside = ValkornMobile::LocalFile::asidePath(fileName);
+    auto fault = ValkornMobile::settingsUnsavedCause();
+    if (fault == FileFault::None && !QFile::copy(fileName, aside)) {
+        QFile::remove(aside);
+        fault = ValkornMobile::LocalFile::whyNotWritable(aside);
+    }
+    ValkornMobile::LocalFileNotices::Notice notice{QStringLiteral("profile damaged"), "OrvoControl::ProfileService",
+                                                   nullptr, {QDir::toNativeSeparators(fileName)}};
+    if (fault == FileFault::None) {
+        restrictToOwner(aside);
+        qCWarning(lcProfile, "The stored profile is damaged (%ls); the settings file is kept as %ls",
+                  qUtf16Printable(damage), qUtf16Printable(aside));
+        notice.sourceText = QT_TRANSLATE_NOOP(
+                "OrvoControl::ProfileService",
+                "Your profile in the settings file %1 could not be read: it is damaged. The settings file has been kept "
+                "as %2. Your customer id, your roles and the acceptance of the privacy statement could not be taken "
+                "from it: the privacy statement is asked for again, and a sign-in with your customer id is needed "
+                "again.");
+        notice.arguments.append(QDir::toNativeSeparators(aside));
+    } else {
+        m_profileHeldBack = true;
+        qCWarning(lcProfile, "The stored profile is damaged (%ls) and cannot be kept aside: %ls; it is not written over",
+                  qUtf16Printable(damage), qUtf16Printable(ValkornMobile::LocalFile::logReason(fault)));
+        notice.sourceText = QT_TRANSLATE_NOOP(
+                "OrvoControl::ProfileService",
+                "Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: "
+                "%2. It has been left as it is, and nothing is written over it while the program runs. Your customer "
+                "id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy "
+                "statement is asked for again, and a sign-in with your customer id is needed again.");
+        notice.texts = {ValkornMobile::LocalFile::reasonText(fault)};
+    }
+    ValkornMobile::LocalFileNotices::post(notice);
 }
 
 void ProfileService::readStoredPassword()
@@ -531,7 +614,8 @@ void ProfileService::storeUserProfile()
     }
 
     QSettings settings;
-    settings.setValue(ProfileKey, scrambled(QJsonDocument{document}.toJson(QJsonDocument::Indented)));
+    if (!m_profileHeldBack)
+        settings.setValue(ProfileKey, scrambled(QJsonDocument{document}.toJson(QJsonDocument::Indented)));
     settings.setValue(SchematicsPageKey, keyText(m_schematicsPage));
     settings.setValue(WebServiceIdKey, static_cast<quint32>(m_webServiceId));
     settings.sync();

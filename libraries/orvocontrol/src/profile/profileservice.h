@@ -168,7 +168,8 @@ public:
     bool isAuthenticated() const { return m_authenticated; }
     bool isOnline() const { return m_isOnline; }
     QString authenticationErrorString() const { return m_authenticationErrorString; }
-    bool privacyStatementAccepted() const { return !m_initialized || m_privacyStatementAcceptanceDate.isValid(); }
+    // Only an acceptance read whole, or given in this run, counts.
+    bool privacyStatementAccepted() const { return m_privacyStatementAcceptanceDate.isValid(); }
     QDateTime privacyStatementAcceptanceDate() const { return m_privacyStatementAcceptanceDate; }
     ExpiryStatus bluetoothAdviceStatus() const;
     ExpiryStatus bluetoothAdviceStatus(const QDateTime &now) const;
@@ -263,6 +264,10 @@ private:
     int currentDaysLeft() const { return offlineProfileDaysLeft(); }
 
     void readUserProfile(QSettings &settings);
+    // A stored profile that is not as the program writes it: a copy of the settings file is
+    // kept beside it (or, where none can be made, nothing is written over it in this run) and
+    // the user is told what is lost.
+    void keepDamagedProfile(const QSettings &settings, const QString &damage);
     void storeUserProfile();
     void writeProfileNow();
     void startSyncInterval(const char *reason);
@@ -291,7 +296,11 @@ private:
     QDateTime m_offlineExpiryTime;
     QTimer m_offlineExpiryTimer;
     QTimer m_syncTimer;
-    bool m_initialized = false;
+    // The stored profile's bytes, when they were found damaged in this run: read again (a
+    // sign-in that met no network), they change nothing of what the run has made since.
+    QByteArray m_damagedProfile;
+    // The damaged profile could not be kept aside: it is not written over while the run lasts.
+    bool m_profileHeldBack = false;
     bool m_emitActivationError = true;
     bool m_authenticated = false;
     ExpiryStatus m_offlineProfileExpiryStatus = ExpiryNone;

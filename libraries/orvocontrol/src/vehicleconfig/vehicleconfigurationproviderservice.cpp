@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -106,6 +107,22 @@ QByteArray digestOf(const QByteArray &document)
     return QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex();
 }
 
+// The digests of every downloaded document stored: the provider and the files it named.
+QVector<QByteArray> storedDocumentDigests()
+{
+    QVector<QByteArray> digests;
+    QStringList paths{ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderFileName)};
+    QDirIterator files{VehicleConfigurationProviderService::storedFilesPath(), QDir::Files, QDirIterator::Subdirectories};
+    while (files.hasNext())
+        paths.append(files.next());
+    for (const auto &path : paths) {
+        QFile file{path};
+        if (file.open(QFile::ReadOnly))
+            digests.append(digestOf(file.readAll()));
+    }
+    return digests;
+}
+
 // "5:4" as the document host writes a vendor and a structure.
 std::optional<std::pair<int, int>> pairOf(const QString &key)
 {
@@ -128,23 +145,27 @@ std::optional<std::pair<int, int>> pairOf(const QString &key)
 class VehicleConfigurationProviderService::Verdicts
 {
 public:
-    explicit Verdicts(const QString &path)
+    // A record that is there and cannot be read whole grants nothing: every document stored
+    // at that time (`stored` gives their digests) counts as refused, until the web service
+    // sends others.
+    Verdicts(const QString &path, const std::function<QVector<QByteArray>()> &stored)
         : m_path{path}
     {
         QFile file{m_path};
-        if (!file.open(QFile::ReadOnly))
+        if (!file.exists())
             return;
-        const auto root = QJsonDocument::fromJson(file.readAll()).object();
-        const auto refused = root.value(QLatin1String("refused")).toArray();
-        for (const auto &entry : refused) {
-            const auto object = entry.toObject();
-            m_refused.push_back({object.value(QLatin1String("digest")).toString().toLatin1(),
-                                 object.value(QLatin1String("reason")).toString()});
+        auto fault = ValkornMobile::FileFault::Damaged;
+        if (file.open(QFile::ReadOnly)) {
+            if (read(QJsonDocument::fromJson(file.readAll())))
+                return;
+        } else {
+            fault = ValkornMobile::LocalFile::faultOf(file);
         }
-        for (const auto &digest : root.value(QLatin1String("tried")).toArray())
-            m_tried.push_back(digest.toString().toLatin1());
-        for (const auto &digest : root.value(QLatin1String("running")).toArray())
-            m_leftRunning.push_back(digest.toString().toLatin1());
+        file.close();
+        m_refused.clear();
+        m_tried.clear();
+        m_leftRunning.clear();
+        distrust(fault, stored());
     }
 
     QString refusal(const QByteArray &digest) const
@@ -209,6 +230,86 @@ private:
         QString reason;
     };
 
+    // The record as save() writes it, every member of its type; false for anything else.
+    bool read(const QJsonDocument &document)
+    {
+        const auto root = document.object();
+        const auto refused = root.value(QLatin1String("refused"));
+        const auto tried = root.value(QLatin1String("tried"));
+        const auto running = root.value(QLatin1String("running"));
+        if (!document.isObject() || !refused.isArray() || !tried.isArray() || !running.isArray())
+            return false;
+        for (const auto &entry : refused.toArray()) {
+            const auto object = entry.toObject();
+            const auto digest = object.value(QLatin1String("digest"));
+            const auto reason = object.value(QLatin1String("reason"));
+            if (!digest.isString() || !reason.isString())
+                return false;
+            m_refused.push_back({digest.toString().toLatin1(), reason.toString()});
+        }
+        for (const auto &digest : tried.toArray()) {
+            if (!digest.isString())
+                return false;
+            m_tried.push_back(digest.toString().toLatin1());
+        }
+        for (const auto &digest : running.toArray()) {
+            if (!digest.isString())
+                return false;
+            m_leftRunning.push_back(digest.toString().toLatin1());
+        }
+        return true;
+    }
+
+    // A damaged record is copied aside before a new one with the refusals takes its place;
+    // where no copy can be made (a full disk) or it could not be read at all, it is left as it
+    // is and nothing is written over it, so that the next start refuses the same again.
+    void distrust(ValkornMobile::FileFault fault, const QVector<QByteArray> &stored)
+    {
+        using ValkornMobile::FileFault;
+        using ValkornMobile::LocalFile;
+        const auto reason = QStringLiteral("was stored when the record of downloaded documents could not be read");
+        for (const auto &digest : stored)
+            m_refused.push_back({digest, reason});
+        qCCritical(lcConfigProvider, "%ls cannot be read (%ls): the %d downloaded documents stored are not run again "
+                                     "until the web service sends others",
+                   qUtf16Printable(m_path), qUtf16Printable(LocalFile::logReason(fault)), int(stored.size()));
+        ValkornMobile::LocalFileNotices::Notice notice{QStringLiteral("verdicts unreadable"), NoticeContext, nullptr,
+                                                       {QDir::toNativeSeparators(m_path)}};
+        m_heldBack = true;
+        if (fault != FileFault::Damaged) {
+            notice.sourceText = QT_TRANSLATE_NOOP(
+                    "OrvoControl::VehicleConfigurationProviderService",
+                    "The record of what became of the documents downloaded from the web service (%1) could not be "
+                    "read: %2. It has been left as it is. The documents downloaded so far are not run while the "
+                    "program runs; the structures built into the program stand in.");
+            notice.texts = {LocalFile::reasonText(fault)};
+            ValkornMobile::LocalFileNotices::post(notice);
+            return;
+        }
+        const auto aside = LocalFile::asidePath(m_path);
+        if (!QFile::copy(m_path, aside)) {
+            QFile::remove(aside);
+            notice.sourceText = QT_TRANSLATE_NOOP(
+                    "OrvoControl::VehicleConfigurationProviderService",
+                    "The record of what became of the documents downloaded from the web service (%1) could not be "
+                    "read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The "
+                    "documents downloaded so far are not run while the program runs; the structures built into the "
+                    "program stand in.");
+            notice.texts = {LocalFile::reasonText(LocalFile::whyNotWritable(aside))};
+            ValkornMobile::LocalFileNotices::post(notice);
+            return;
+        }
+        m_heldBack = false;
+        notice.sourceText = QT_TRANSLATE_NOOP(
+                "OrvoControl::VehicleConfigurationProviderService",
+                "The record of what became of the documents downloaded from the web service (%1) could not be read: "
+                "it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the "
+                "web service sends others; the structures built into the program stand in.");
+        notice.arguments.append(QDir::toNativeSeparators(aside));
+        save();
+        ValkornMobile::LocalFileNotices::post(notice);
+    }
+
     void save()
     {
         QJsonArray refused;
@@ -225,6 +326,8 @@ private:
             running.append(QString::fromLatin1(digest));
         const QJsonObject root{{QStringLiteral("refused"), refused}, {QStringLiteral("tried"), tried},
                                {QStringLiteral("running"), running}};
+        if (m_heldBack)
+            return;
         // Whole or not at all, as a crash of the program leaves it; not waited onto the disk,
         // which may take longer than the program may stand still (the record of a running
         // model is written right before the model runs).
@@ -240,6 +343,8 @@ private:
     }
 
     QString m_path;
+    // The record could not be read and stays as it is: nothing is written over it.
+    bool m_heldBack = false;
     std::deque<Refusal> m_refused;
     std::deque<QByteArray> m_tried;
     QHash<QByteArray, int> m_running;
@@ -309,7 +414,7 @@ private:
 VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreApplication *parent)
     : QObject{parent}
 {
-    m_verdicts = std::make_unique<Verdicts>(verdictsFilePath());
+    m_verdicts = std::make_unique<Verdicts>(verdictsFilePath(), storedDocumentDigests);
     m_engine = ValkornMobile::qmlEngine();
     if (!m_engine) {
         qCCritical(lcConfigProvider, "No QML engine configured");
