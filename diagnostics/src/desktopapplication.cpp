@@ -249,6 +249,11 @@ int Application::run(const QUrl &userInterface)
         qCCritical(lcDesktop, "%s already runs on this home, but does not answer; no second copy is started",
                    ApplicationName);
         return 1;
+    case SingleInstance::Unreachable:
+        qCCritical(lcDesktop, "%s already runs on this home, but its window cannot be brought to the front: it could not "
+                              "listen for later starts (%ls); no second copy is started",
+                   ApplicationName, qUtf16Printable(instance.unreachableReason()));
+        return 1;
     case SingleInstance::First:
         break;
     }

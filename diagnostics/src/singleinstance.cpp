@@ -22,6 +22,8 @@ Q_LOGGING_CATEGORY(lcInstance, "valkorn.desktop.instance")
 
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray RaisedAnswer = QByteArrayLiteral("raised\n");
+// Noted in place of the socket's path by a copy that cannot listen, with the reason.
+const QByteArray UnreachableNote = QByteArrayLiteral("unreachable: ");
 // A local socket's path has room for 107 bytes.
 constexpr int SocketPathLimit = 100;
 constexpr int RetryPauseMs = 100;
@@ -72,14 +74,15 @@ SingleInstance::SingleInstance(QObject *parent)
     m_socketNotePath = dataFolder().filePath(QLatin1String{SocketNoteFile.name});
     // Held for the whole run: only an owner that has ended leaves it stale, never its age.
     m_lock->setStaleLockTime(0);
-    // The first of these folders whose path leaves room for the socket's name; the name alone
-    // tells homes apart.
+    // These folders in turn, where the path leaves room for the socket's name (the name alone
+    // tells homes apart): a runtime folder may be read-only.
     const auto socketName = name + QStringLiteral(".socket");
     for (const auto &candidate : {folder, QDir{QDir::tempPath()}, QDir{QStringLiteral("/tmp")}}) {
-        m_socketPath = candidate.filePath(socketName);
-        if (QFile::encodeName(m_socketPath).size() <= SocketPathLimit)
-            break;
+        const auto path = candidate.filePath(socketName);
+        if (QFile::encodeName(path).size() <= SocketPathLimit && !m_socketPaths.contains(path))
+            m_socketPaths.append(path);
     }
+    m_socketPath = m_socketPaths.value(0);
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 
@@ -107,16 +110,12 @@ SingleInstance::Role SingleInstance::claim(int limitMs)
     }
     for (;;) {
         if (m_lock->tryLock(0)) {
-            // A copy that ended without a word may have left its socket behind.
-            QLocalServer::removeServer(m_socketPath);
-            m_server.setSocketOptions(QLocalServer::UserAccessOption);
-            if (!m_server.listen(m_socketPath)) {
-                qCWarning(lcInstance, "Cannot listen for later starts at %ls: %ls", qUtf16Printable(m_socketPath),
-                          qUtf16Printable(m_server.errorString()));
-            }
-            // A later start may have another runtime folder (su, ssh): it reads where to ask.
-            if (auto fault = ValkornMobile::FileFault::None; !ValkornMobile::LocalFile::save(
-                        lcInstance(), SocketNoteFile, m_socketNotePath, QFile::encodeName(m_socketPath), &fault)) {
+            // A later start may have another runtime folder (su, ssh): it reads where to ask,
+            // or why it cannot.
+            const auto note = listen() ? QFile::encodeName(m_socketPath)
+                                       : UnreachableNote + m_server.errorString().toUtf8();
+            if (auto fault = ValkornMobile::FileFault::None;
+                !ValkornMobile::LocalFile::save(lcInstance(), SocketNoteFile, m_socketNotePath, note, &fault)) {
                 ValkornMobile::LocalFile::tell(lcInstance(), SocketNoteFile, m_socketNotePath,
                                                ValkornMobile::LocalFile::Writing, fault, LockConsequence);
             }
@@ -134,8 +133,12 @@ SingleInstance::Role SingleInstance::claim(int limitMs)
 
         // The running copy's own socket, wherever its runtime folder is; this start's as a
         // fall-back while the note is not written yet.
-        const auto noted = QFile::decodeName(
-                ValkornMobile::LocalFile::read(lcInstance(), SocketNoteFile, m_socketNotePath).trimmed());
+        const auto note = ValkornMobile::LocalFile::read(lcInstance(), SocketNoteFile, m_socketNotePath).trimmed();
+        if (note.startsWith(UnreachableNote)) {
+            m_unreachableReason = QString::fromUtf8(note.mid(UnreachableNote.size()));
+            return Unreachable;
+        }
+        const auto noted = QFile::decodeName(note);
         QLocalSocket socket;
         socket.connectToServer(noted.isEmpty() ? m_socketPath : noted);
         if (socket.waitForConnected(int(std::max<qint64>(0, deadline.remainingTime())))) {
@@ -151,6 +154,22 @@ SingleInstance::Role SingleInstance::claim(int limitMs)
         // The running copy is still on its way to listening, or has just ended.
         QThread::msleep(RetryPauseMs);
     }
+}
+
+bool SingleInstance::listen()
+{
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    for (const auto &path : qAsConst(m_socketPaths)) {
+        // A copy that ended without a word may have left its socket behind.
+        QLocalServer::removeServer(path);
+        if (m_server.listen(path)) {
+            m_socketPath = path;
+            return true;
+        }
+        qCWarning(lcInstance, "Cannot listen for later starts at %ls: %ls", qUtf16Printable(path),
+                  qUtf16Printable(m_server.errorString()));
+    }
+    return false;
 }
 
 void SingleInstance::answer()
