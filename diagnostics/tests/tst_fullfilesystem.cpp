@@ -3,8 +3,8 @@
 // lie over the folders of the program's settings, log and demo files, and the test fills
 // them to the last byte. The log that can no longer be written and the profile that cannot
 // be saved are told once in the window, and both go on once there is room again; the
-// program's `--write-demo-example` writes the example whole or ends with an error, leaving
-// the one that was there. Screenshots land in "fullfilesystem" beside the test.
+// program's `--write-demo-example` writes the example whole or ends with an error that names
+// its cause (a full disk, a limit on the size of files), leaving the one that was there. Screenshots land in "fullfilesystem" beside the test.
 #include "programwindow.h"
 #include "childhome.h"
 #include "localfiletesting.h"
@@ -200,9 +200,17 @@ void FullFileSystemTest::fullDiskIsToldOnceAndWritingGoesOn()
 void FullFileSystemTest::demoExampleIsWrittenWholeOrNotAtAll()
 {
     const auto example = ValkornDevices::Demo::DemoService::exampleDataPath();
-    const auto run = [](QByteArray *output, QByteArray *errors) {
+    // `limit`: under a limit on the size of files it may write, as ulimit -f sets one, with
+    // the signal that would end it ignored.
+    const auto run = [](QByteArray *output, QByteArray *errors, bool limit = false) {
         QProcess program;
-        program.start(QStringLiteral(VALKORN_PROGRAM), {QStringLiteral("--write-demo-example")});
+        if (limit) {
+            program.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                 QStringLiteral("ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$1\""),
+                                                 QStringLiteral(VALKORN_PROGRAM), QStringLiteral("--write-demo-example")});
+        } else {
+            program.start(QStringLiteral(VALKORN_PROGRAM), {QStringLiteral("--write-demo-example")});
+        }
         if (!program.waitForFinished(ProgramLimitMs))
             return -1;
         *output = program.readAllStandardOutput();
@@ -229,6 +237,13 @@ void FullFileSystemTest::demoExampleIsWrittenWholeOrNotAtAll()
     QVERIFY(fill(demoFolder()));
     QCOMPARE(run(&output, &errors), 1);
     QCOMPARE(readFile(example), older);
+
+    // A limit on the size of files is named as the cause, the older example kept.
+    QVERIFY(makeRoom(demoFolder()));
+    QCOMPARE(run(&output, &errors, true), 1);
+    QVERIFY2(errors.contains("ulimit -f") && !errors.contains("Unknown error"), errors.constData());
+    QCOMPARE(readFile(example), older);
+    QVERIFY(fill(demoFolder()));
 
     // With room, the whole example.
     QVERIFY(makeRoom(demoFolder()));

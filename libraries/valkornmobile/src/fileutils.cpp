@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <sys/resource.h>
+
 namespace ValkornMobile {
 
 namespace {
@@ -25,6 +27,19 @@ QByteArray readFile(const QLoggingCategory &category, const QString &fileName, Q
         return {};
     }
     return file.readAll();
+}
+
+// Why a write of `size` bytes failed where Qt knows no words for it (a short write, then
+// EFBIG): the limit on the size of files the program may write (ulimit -f), when it is below.
+QString fileSizeLimitText(qint64 size)
+{
+    struct rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || static_cast<rlim_t>(size) <= limit.rlim_cur)
+        return {};
+    return QStringLiteral("it would be larger than the limit on the size of files the program may write (%1 bytes, "
+                          "as ulimit -f set it)")
+            .arg(static_cast<qulonglong>(limit.rlim_cur));
 }
 
 } // namespace
@@ -81,8 +96,10 @@ bool saveWhole(const QString &fileName, const QByteArray &bytes, QIODevice::Open
     if (file.open(QIODevice::WriteOnly | extraMode) && file.write(bytes) == bytes.size() && file.flush()
         && file.commit())
         return true;
-    if (error)
-        *error = isDiskFull(file) ? QStringLiteral("the disk is full") : file.errorString();
+    if (error) {
+        const auto limit = fileSizeLimitText(bytes.size());
+        *error = isDiskFull(file) ? QStringLiteral("the disk is full") : !limit.isEmpty() ? limit : file.errorString();
+    }
     file.cancelWriting();
     return false;
 }
