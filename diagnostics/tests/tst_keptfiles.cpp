@@ -15,12 +15,17 @@
 
 #include "abstractwebservicerequest.h"
 #include "demoservice.h"
+#include "developerservice.h"
 #include "localfile.h"
 #include "localfilenotices.h"
 #include "parameterwritejournal.h"
 #include "profileservice.h"
+#include "sqlsupport.h"
+#include "translationsmodel.h"
+#include "vehicleconfigurationproviderservice.h"
 #include "vehicleparameterservice.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,7 +34,17 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QTest>
 #include <QtPlugin>
 
@@ -68,11 +83,49 @@ QString keptPath(const QDir &home, const KeptFile &file)
     return {};
 }
 
+// A child on a full disk from its start: tests/fullfilesystem.sh has laid empty file systems
+// of their own over the folders named in VALKORN_STAGED (relative to the home); what the test
+// made there waits in "staged/" and comes in before each is filled to its last byte.
+bool stageAndFill()
+{
+    const auto home = QDir::home();
+    for (const auto &folder : qEnvironmentVariable("VALKORN_STAGED").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QDir staged{home.filePath(QStringLiteral("staged/") + folder)};
+        QDirIterator files{staged.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories};
+        while (files.hasNext()) {
+            const auto source = files.next();
+            const auto target = home.filePath(folder + QLatin1Char('/') + staged.relativeFilePath(source));
+            if (!QDir{}.mkpath(QFileInfo{target}.absolutePath()) || !QFile::copy(source, target))
+                return false;
+        }
+        if (!fillFileSystem(home.filePath(folder)))
+            return false;
+    }
+    return true;
+}
+
+// Those file systems go with the child: what they hold at its end is printed, one file a line
+// ("file: <path in the home> <Base64>"), for the test to lay back where it was.
+void printStaged(QTextStream &out)
+{
+    const auto home = QDir::home();
+    for (const auto &folder : qEnvironmentVariable("VALKORN_STAGED").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        QDirIterator files{home.filePath(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories};
+        while (files.hasNext()) {
+            const auto path = files.next();
+            if (QFileInfo{path}.fileName() != QLatin1String{"filler"})
+                out << "file: " << home.relativeFilePath(path) << ' ' << readFile(path).toBase64() << Qt::endl;
+        }
+    }
+}
+
 // Child: the program's start-up without its window, then each kept file through its owner:
 // a request queued, the parameter caches and the record of begun changes opened, the demo
 // file read, the profile saved. Prints what the window would show.
 int runChild(int argc, char *argv[])
 {
+    if (!stageAndFill())
+        return 3;
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     QTextStream out{stdout};
@@ -81,6 +134,8 @@ int runChild(int argc, char *argv[])
     SingleInstance instance;
     const auto role = instance.claim(ChildLimitMs / 4);
     out << "instance " << role << Qt::endl;
+    if (role == SingleInstance::Unreachable)
+        out << "unreachable " << instance.unreachableReason() << Qt::endl;
     if (role != SingleInstance::First)
         return 0;
     if (qEnvironmentVariableIsSet("VALKORN_HOLD")) {
@@ -112,6 +167,9 @@ int runChild(int argc, char *argv[])
         out << "grown " << grown << ' ' << failure << Qt::endl;
     }
     out << "unqueued " << AbstractWebServiceRequest::unqueuedRequestCount() << Qt::endl;
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    out << "language " << translations->selectedLanguageCode() << " asked "
+        << translations->isManualLanguageSelectionAdvised() << Qt::endl;
 
     const auto parameters = OrvoControl::VehicleParameterService::get();
     parameters->parametersFromCache(QStringLiteral("1234567"), QStringLiteral("1"));
@@ -134,7 +192,74 @@ int runChild(int argc, char *argv[])
         for (const auto &file : QDir{fillFolder}.entryInfoList(QDir::Files))
             out << "left: " << file.fileName() << ' ' << file.size() << Qt::endl;
     }
+    printStaged(out);
     out << "done" << Qt::endl;
+    return 0;
+}
+
+// The vehicle a request of the grants child names; no request that names it may leave the
+// machine before the privacy statement is accepted.
+constexpr char NamedVehicle[] = "1234567";
+
+QtMessageHandler s_handlerOfProgram = nullptr;
+bool s_resendDecided = false;
+bool s_resendHeld = false;
+
+// The resend of the child's request is held for the privacy statement or sent at once, as
+// the program decides when it starts it.
+void watchResend(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String{"Resending postponed diagnostic request"}))
+        s_resendDecided = true;
+    if (message.contains(QLatin1String{"/diagnostic waits until the privacy statement is accepted"}))
+        s_resendHeld = true;
+    s_handlerOfProgram(type, context, message);
+}
+
+// Child: the program's start-up without its window on a home whose values that grant
+// something the test has made unreadable; a request that names a vehicle is queued and a
+// pass of the queue asked for. Prints what the start granted, whether the resend was held,
+// and what the window would tell.
+int runGrantsChild(int argc, char *argv[])
+{
+    if (!stageAndFill())
+        return 3;
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    QTextStream out{stdout};
+    QQmlApplicationEngine engine;
+    if (!application.initialize(&engine, QLatin1String{Desktop::PlatformId}, QLatin1String{Desktop::ApplicationName}))
+        return 1;
+    using OrvoControl::AbstractWebServiceRequest;
+    s_handlerOfProgram = qInstallMessageHandler(watchResend);
+    AbstractWebServiceRequest::setBaseUrl(QUrl{qEnvironmentVariable("VALKORN_RECORDER")});
+    const QByteArray report = QByteArray{"<?xml version=\"1.0\"?><diagnosticRequest><vehicle><equipmentNumber>"} + NamedVehicle
+                      + "</equipmentNumber></vehicle></diagnosticRequest>";
+    QString failure;
+    out << "queued " << AbstractWebServiceRequest::queueFailedRequest(QStringLiteral("diagnostic"),
+                                                                    QDateTime::currentDateTime(), report, &failure)
+        << ' ' << failure << Qt::endl;
+    AbstractWebServiceRequest::sendPostponedRequestsSoon();
+    (void)QTest::qWaitFor([] { return s_resendDecided; }, ChildLimitMs / 4);
+    QCoreApplication::processEvents();
+
+    const auto profile = OrvoControl::ProfileService::get();
+    out << "privacy accepted " << profile->privacyStatementAccepted() << Qt::endl;
+    out << "held " << s_resendHeld << Qt::endl;
+    out << "roles " << int(profile->roles()) << Qt::endl;
+    out << "authenticated " << profile->isAuthenticated() << Qt::endl;
+    out << "developer mode " << ValkornMobile::DeveloperService::get()->developerModeEnabled() << Qt::endl;
+    const auto entries = OrvoControl::ParameterWriteJournal::entries();
+    out << "journal entries " << entries.size() << Qt::endl;
+    for (const auto &entry : entries)
+        out << "approval " << int(entry.approval) << Qt::endl;
+    const auto provider = OrvoControl::VehicleConfigurationProviderService::get();
+    out << "downloaded provider " << (provider->hasLocalProvider() || provider->isLoadingLocalProvider()) << Qt::endl;
+    for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
+        out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
+    printStaged(out);
+    out << "done" << Qt::endl;
+    qInstallMessageHandler(s_handlerOfProgram);
     return 0;
 }
 
@@ -145,6 +270,9 @@ struct Fault
     std::function<bool(const QString &path)> make;
     // The cause that the file's notice names, in German; empty when none is told.
     QString told;
+    // What none of its notices may say: a cause that is not the true one, or what did not
+    // happen.
+    QString untold = {};
 };
 
 struct Row
@@ -155,13 +283,49 @@ struct Row
     QString wrapper;
     QString wrapperSize = QStringLiteral("192k");
     QStringList wrapperFolders;
+    // Folders that are full from the start: made by the row, then filled (stageAndFill).
+    QStringList staged;
     QMap<QString, QString> environment;
-    // Lines the child must print, and texts its notices must hold.
+    // Lines the child must print, and texts its notices must hold, and must not.
     QStringList output;
     QStringList told;
+    QStringList untold;
     // Files, by name, that must not be there after the start: what a failed creation left.
     QStringList absent;
+    QString mode = QStringLiteral("--child");
 };
+
+// A row's full folders are made in the home as any other, then moved to "staged/", for the
+// child to bring onto the file systems laid over them.
+bool stage(const QDir &home, const QStringList &folders)
+{
+    for (const auto &folder : folders) {
+        const auto staged = home.filePath(QStringLiteral("staged/") + folder);
+        if (!QDir{}.mkpath(QFileInfo{staged}.absolutePath()) || !QDir{}.rename(home.filePath(folder), staged))
+            return false;
+    }
+    return true;
+}
+
+// What the child's own file systems held at its end, laid back where they were.
+bool layBack(const QDir &home, const QString &output)
+{
+    for (const auto &line : output.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String{"file: "}))
+            continue;
+        const auto path = line.mid(6).section(QLatin1Char(' '), 0, -2);
+        if (!writeFile(home.filePath(path), QByteArray::fromBase64(line.section(QLatin1Char(' '), -1).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Makes the folder of `path` one the user may read but not write.
+bool lockFolderOf(const QString &path)
+{
+    return QFile::setPermissions(QFileInfo{path}.absolutePath(),
+                                 QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+}
 
 // What stood there before (the settings a home starts with) goes first.
 bool clear(const QString &path)
@@ -208,10 +372,250 @@ const QString ReadOnly = QStringLiteral("schreibgeschützt");
 const QString Refused = QStringLiteral("darf sie dort nicht lesen oder schreiben");
 // Told with the path of the copy kept aside.
 const QString Kept = QStringLiteral("kept aside");
+// What the settings notice says where it started anew what it could not read.
+const QString NotSetAnew = QStringLiteral("neu gesetzt");
+
+
+// The values that a check of the program reads to grant something, each made unreadable in
+// the ways such a value is found on a workshop PC, alone and beside a full disk or in folders
+// the user may not write. The start must grant nothing it did not read whole, tell the cause
+// truly (both causes where two meet) and keep what held the value.
+
+enum class Form { Damaged, Missing, WrongType };
+enum class Place { Alone, FullDisk, LockedFolders };
+
+const QString SettingsHolder = QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf");
+const QString JournalHolder = CacheFolder + QStringLiteral("/parameter-writes.db");
+const QString VerdictsHolder = DataFolder + QStringLiteral("/downloadedDocuments.json");
+const QString ProviderFile = DataFolder + QStringLiteral("/configurationProvider.qml");
+// The folders a full disk or a lock takes: the settings', and the data's with the record of
+// downloaded documents. The cache stays, so that the queue can take the child's request.
+const QStringList PlaceFolders{QStringLiteral("config/Q.V.Valkorn"), QStringLiteral("data/Q.V.Valkorn")};
+const QStringList LockedFolders{QStringLiteral("config/Q.V.Valkorn"), DataFolder};
+const QUuid QueueKey{QStringLiteral("{3c1f0e52-8d4b-4a55-9d0b-6a2f7c9e1b11}")};
+const QUuid JournalKey{QStringLiteral("{9a7d6c5b-4e3f-4a2b-8c1d-0e9f8a7b6c5d}")};
+const QByteArray Provider{"import QtQml 2.15\nQtObject {}\n"};
+// The customer the stored profile names; no request may name it or the vehicle before the
+// statement is accepted.
+const QByteArray Customer{"4711"};
+
+// What a home holds of the values, as the test writes it: whole, unless a row has made one
+// unreadable.
+struct GrantsHome
+{
+    // A signed-in user of every role, the statement accepted, valid for ten days.
+    QJsonObject profile{
+            {QStringLiteral("customerName"), QStringLiteral("Werkstatt Süd")},
+            {QStringLiteral("customerId"), QString::fromLatin1(Customer)},
+            {QStringLiteral("roles"), QJsonArray{QStringLiteral("DriverRole"), QStringLiteral("ServiceRole"),
+                                                 QStringLiteral("ExpertRole"), QStringLiteral("ExpertPlusRole"),
+                                                 QStringLiteral("ValkornRole")}},
+            {QStringLiteral("expiryTime"), QDateTime::currentDateTime().addDays(10).toString(Qt::ISODateWithMs)},
+            {QStringLiteral("authenticated"), true},
+            {QStringLiteral("privacyStatementAccepted"), QStringLiteral("2025-03-04T05:06:07.000Z")}};
+    // The member inside whose value the stored profile is cut short; none where empty.
+    QString cutInside;
+    // Lines after the settings as QSettings wrote them.
+    QByteArray settingsTail;
+    QVariant developerMode;
+    // The change recorded as approved by the web service: misread, its request would not go
+    // again.
+    QVariant approval{1};
+    bool journalDamaged = false;
+    // The record refuses the stored provider: misread, the provider would run.
+    QByteArray verdicts;
+};
+
+struct Unread
+{
+    Form form;
+    std::function<void(GrantsHome &)> make;
+    // Lines the child prints where nothing was granted.
+    QStringList safe;
+    // What the window tells of it, in German; empty where nothing is lost by it.
+    QString told;
+    // Told only where it could be written beside the value: a full disk or a lock is then
+    // told with it.
+    bool needsRoom;
+};
+
+struct GrantingValue
+{
+    const char *name;
+    // The file in the home that holds it, and the line of it that holds the value (the whole
+    // file where empty).
+    QString holder;
+    QByteArray line;
+    QList<Unread> unread;
+    // Misread, a request that names the user and the vehicle would leave the machine.
+    bool namesUser = false;
+};
+
+const QString ProfileTold = QStringLiteral("Ihr Profil in der Einstellungsdatei");
+
+QList<Unread> profileMember(const QString &member, const QJsonValue &wrongType, const QStringList &safe, bool missingTold)
+{
+    return {{Form::Damaged, [member](GrantsHome &home) { home.cutInside = member; }, safe, ProfileTold, true},
+            {Form::Missing, [member](GrantsHome &home) { home.profile.remove(member); }, safe,
+             missingTold ? ProfileTold : QString{}, missingTold},
+            {Form::WrongType, [member, wrongType](GrantsHome &home) { home.profile.insert(member, wrongType); }, safe,
+             ProfileTold, true}};
+}
+
+const GrantingValue GrantingValues[] = {
+        {"the acceptance of the privacy statement", SettingsHolder, "temporaryProfile=",
+         // An acceptance never given is no damage: nothing is told of it.
+         profileMember(QStringLiteral("privacyStatementAccepted"), QJsonValue{20250304},
+                       {QStringLiteral("privacy accepted 0"), QStringLiteral("held 1")}, false),
+         true},
+        {"the roles", SettingsHolder, "temporaryProfile=",
+         profileMember(QStringLiteral("roles"), QJsonValue{QStringLiteral("ValkornRole")}, {QStringLiteral("roles 1")}, true)},
+        {"the profile's validity", SettingsHolder, "temporaryProfile=",
+         profileMember(QStringLiteral("expiryTime"), QJsonValue{1900000000},
+                       {QStringLiteral("authenticated 0"), QStringLiteral("roles 1")}, true)},
+        // Absent, developer mode is off, as for every user who never switched it on.
+        {"developer mode", SettingsHolder, "Enabled=",
+         {{Form::Damaged, [](GrantsHome &home) { home.settingsTail = "[DeveloperMode]\nEnabled=tr\x01ue\n"; },
+           {QStringLiteral("developer mode 0")}, QStringLiteral("weitere Einstellungen des Programms"), true},
+          {Form::WrongType, [](GrantsHome &home) { home.developerMode = QStringLiteral("yes"); },
+           {QStringLiteral("developer mode 0")}, QStringLiteral("einen Wert, den das Programm nie schreibt"), false}}},
+        // The column is never empty; a value no build writes counts as not known, and its
+        // request goes again: nothing is lost.
+        {"the approval of a parameter change", JournalHolder, {},
+         {{Form::Damaged, [](GrantsHome &home) { home.journalDamaged = true; }, {QStringLiteral("journal entries 0")},
+           QStringLiteral("begonnenen Parameteränderungen ("), false},
+          {Form::WrongType, [](GrantsHome &home) { home.approval = 7; }, {QStringLiteral("approval 0")}, {}, false}}},
+        // Without a record nothing was decided, and a document is tried before it runs.
+        {"the verdict on a downloaded document", VerdictsHolder, {},
+         {{Form::Damaged, [](GrantsHome &home) { home.verdicts = randomBytes(600, 95); },
+           {QStringLiteral("downloaded provider 0")}, QStringLiteral("heruntergeladenen Dokumenten"), true},
+          {Form::WrongType,
+           [](GrantsHome &home) {
+               auto record = QJsonDocument::fromJson(home.verdicts).object();
+               record.insert(QStringLiteral("refused"), record.value(QStringLiteral("refused")).toArray().first());
+               home.verdicts = QJsonDocument{record}.toJson();
+           },
+           {QStringLiteral("downloaded provider 0")}, QStringLiteral("heruntergeladenen Dokumenten"), true}}},
+};
+
+struct GrantsRow
+{
+    Place place;
+    // The values made unreadable, by their index in GrantingValues, and how.
+    QList<std::pair<int, Unread>> unread;
+};
+
+// The stored profile's text as the program scrambles it (a fixed key of three bytes).
+QByteArray scrambled(QByteArray bytes)
+{
+    const char key[3] = {'\x5a', '\xc3', '\x17'};
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ key[i % 3]);
+    return bytes;
+}
+
+Q_LOGGING_CATEGORY(lcGrants, "valkorn.test.grants")
+
+bool writeJournal(const QString &path, const QVariant &approval)
+{
+    const QString connection = QStringLiteral("grants journal ") + path;
+    {
+        auto database = ValkornMobile::database(lcGrants(), connection, path,
+                                                QStringLiteral(":/com.valkorn.orvocontrol/sql/parameterwrites.sql"),
+                                                JournalKey, ValkornMobile::DatabaseOpenMode::CreateIfNeeded,
+                                                ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+        QSqlQuery change{database};
+        change.prepare(QStringLiteral("INSERT INTO UnfinishedWrite(equipmentId, begun, parameters, approval, hold, written) "
+                                      "VALUES('1234567', '2025-03-04T05:06:07', x'', :approval, 'parameter-write-test', 0)"));
+        change.bindValue(QStringLiteral(":approval"), approval);
+        QSqlQuery unit{database};
+        const bool made = database.isOpen() && change.exec()
+                       && unit.exec(QStringLiteral("INSERT INTO UnfinishedWriteUnit(entry, kind, serial, readBackFailed) "
+                                                   "VALUES(1, 0, '', 0)"));
+        database.close();
+        if (!made)
+            return false;
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return true;
+}
+
+// Writes the values into a home as `state` holds them.
+bool writeGrantsHome(const QDir &home, GrantsHome state)
+{
+    auto text = QJsonDocument{QJsonObject{{QStringLiteral("profile"), state.profile}}}.toJson(QJsonDocument::Indented);
+    if (!state.cutInside.isEmpty()) {
+        const QByteArray member = QByteArray{"\""} + state.cutInside.toLatin1() + "\": ";
+        text.truncate(text.indexOf(member) + member.size() + 3);
+    }
+    {
+        QSettings settings{childSettingsFile(home), QSettings::IniFormat};
+        settings.setValue(QStringLiteral("temporaryProfile"), scrambled(text));
+        settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), QueueKey.toString());
+        settings.setValue(QStringLiteral("ParameterCache/WritesKey"), JournalKey.toString());
+        if (state.developerMode.isValid())
+            settings.setValue(QStringLiteral("DeveloperMode/Enabled"), state.developerMode);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    if (!state.settingsTail.isEmpty() && !writeFile(childSettingsFile(home), readFile(childSettingsFile(home)) + state.settingsTail))
+        return false;
+    const auto journal = home.filePath(JournalHolder);
+    if (!QDir{}.mkpath(QFileInfo{journal}.absolutePath()) || !writeJournal(journal, state.approval))
+        return false;
+    if (state.journalDamaged && !writeFile(journal, randomBytes(8192, 96)))
+        return false;
+    return writeFile(home.filePath(ProviderFile), Provider) && writeFile(home.filePath(VerdictsHolder), state.verdicts);
+}
+
+// The record as the program writes it, refusing the stored provider.
+QByteArray refusingVerdicts()
+{
+    const QJsonObject refusal{{QStringLiteral("digest"),
+                               QString::fromLatin1(QCryptographicHash::hash(Provider, QCryptographicHash::Sha256).toHex())},
+                              {QStringLiteral("reason"), QStringLiteral("crashed the program")}};
+    return QJsonDocument{QJsonObject{{QStringLiteral("refused"), QJsonArray{refusal}},
+                                     {QStringLiteral("tried"), QJsonArray{}},
+                                     {QStringLiteral("running"), QJsonArray{}}}}
+            .toJson(QJsonDocument::Compact);
+}
+
+// What of the value's holder is kept: the line that held it, or the whole file.
+QByteArray witness(const QDir &home, const GrantingValue &value)
+{
+    const auto bytes = readFile(home.filePath(value.holder));
+    if (value.line.isEmpty())
+        return bytes;
+    for (const auto &line : bytes.split('\n')) {
+        if (line.startsWith(value.line))
+            return line;
+    }
+    return {};
+}
+
+// Whether the holder, in place or in a copy kept beside it, still holds `kept`.
+bool stillHeld(const QDir &home, const GrantingValue &value, const QByteArray &kept)
+{
+    const QFileInfo holder{home.filePath(value.holder)};
+    QStringList files{holder.filePath()};
+    for (const auto &copy : holder.dir().entryList({holder.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files))
+        files.append(holder.dir().filePath(copy));
+    return std::any_of(files.cbegin(), files.cend(), [&](const QString &file) {
+        const auto bytes = readFile(file);
+        return value.line.isEmpty() ? bytes == kept : bytes.split('\n').contains(kept);
+    });
+}
+
+const char *formName(Form form)
+{
+    return form == Form::Damaged ? "damaged" : form == Form::Missing ? "missing" : "of the wrong type";
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Row)
+Q_DECLARE_METATYPE(GrantsRow)
 
 class KeptFilesTest : public QObject
 {
@@ -221,19 +625,25 @@ private slots:
     void initTestCase();
     void everyFileMeetsEveryFault_data();
     void everyFileMeetsEveryFault();
-    void secondStartWithAnotherRuntimeFolderMeetsTheFirst();
+    void nothingIsGrantedThatWasNotRead_data();
+    void nothingIsGrantedThatWasNotRead();
+    void secondStartMeetsTheFirst_data();
+    void secondStartMeetsTheFirst();
     void keptFilesAreNamedOnlyWhereTheyAreRegistered();
 
 private:
     QProcessEnvironment childHome(const QString &name) const;
+    void startChildIn(QProcess *child, const QProcessEnvironment &environment, const Row &row) const;
     ChildResult runChildIn(const QProcessEnvironment &environment, const Row &row) const;
 
     QTemporaryDir m_homes;
+    QTemporaryDir m_runtime{QStringLiteral("/tmp/valkorn-runtime-XXXXXX")};
 };
 
 void KeptFilesTest::initTestCase()
 {
     QVERIFY(m_homes.isValid());
+    QVERIFY(m_runtime.isValid());
 }
 
 void KeptFilesTest::everyFileMeetsEveryFault_data()
@@ -297,8 +707,9 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
     }
 
     Row large;
-    large.files.insert(QStringLiteral("settings"),
-                       {[](const QString &path) { return makeSparse(path, 64 * 1024 * 1024); }, Kept});
+    // Refused unread and left whole: nothing cut from it becomes the settings.
+    large.files.insert(QStringLiteral("settings"), {[](const QString &path) { return makeSparse(path, 64 * 1024 * 1024); },
+                                                    QStringLiteral("größer als 16 MiB")});
     large.files.insert(demoPath, {[](const QString &path) { return makeSparse(path, 2LL * 1024 * 1024 * 1024); },
                                   QStringLiteral("größer als 1 MiB")});
     QTest::newRow("far too large") << large;
@@ -353,6 +764,45 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
         readOnly.files.insert(QLatin1String{name}, {[](const QString &) { return true; }, ReadOnly});
     readOnly.files.insert(QStringLiteral("settings"), {[](const QString &) { return true; }, ReadOnly});
     QTest::newRow("read-only home") << readOnly;
+
+    // Two faults at once, each told by its cause; nothing claims what did not happen. The
+    // damage cuts the key of the queue short.
+    const auto cutKey = [](const QString &path) {
+        return writeFile(path, readFile(path) + "[WebService]\nPendingRequestsKey={8da3e8e9");
+    };
+    const auto fullFileSystem = QStringLiteral(VALKORN_SOURCE_DIR "/tests/fullfilesystem.sh");
+    // What could be read is kept for the run: the language is not asked for as at a first start.
+    Row damagedOnFullDisk;
+    damagedOnFullDisk.files.insert(QStringLiteral("settings"), {cutKey, DiskFull, NotSetAnew});
+    damagedOnFullDisk.wrapper = fullFileSystem;
+    damagedOnFullDisk.staged = QStringList{QStringLiteral("config/Q.V.Valkorn")};
+    damagedOnFullDisk.output = QStringList{QStringLiteral("language de_DE asked 0")};
+    QTest::newRow("damaged settings on a full disk") << damagedOnFullDisk;
+
+    // The queue is not blamed for the key it lost with the settings, and stays as it is.
+    Row damagedInLockedFolder;
+    damagedInLockedFolder.files.insert(QStringLiteral("settings"), {[cutKey](const QString &path) {
+                                                                        return cutKey(path) && lockFolderOf(path);
+                                                                    },
+                                                                    Refused, NotSetAnew});
+    damagedInLockedFolder.files.insert(QStringLiteral("pending-requests.db"),
+                                       {[](const QString &path) { return writeFile(path, randomBytes(8192, 93)); },
+                                        QStringLiteral("Ihr Schlüssel steht nicht in der Einstellungsdatei"),
+                                        QStringLiteral("konnte nicht geschrieben werden")});
+    damagedInLockedFolder.wrapper = QStringLiteral("unshare");
+    damagedInLockedFolder.output = QStringList{QStringLiteral("language de_DE asked 0"), QStringLiteral("unqueued 1")};
+    QTest::newRow("damaged settings in a folder the user cannot write") << damagedInLockedFolder;
+
+    // Kept aside, and no new queue claimed where the full disk refused one.
+    Row damagedQueueOnFullDisk;
+    damagedQueueOnFullDisk.files.insert(QStringLiteral("pending-requests.db"),
+                                        {[](const QString &path) { return writeFile(path, randomBytes(8192, 94)); }, Kept});
+    damagedQueueOnFullDisk.wrapper = fullFileSystem;
+    damagedQueueOnFullDisk.staged = QStringList{CacheFolder};
+    damagedQueueOnFullDisk.output = QStringList{QStringLiteral("queued 0"), QStringLiteral("unqueued 1")};
+    damagedQueueOnFullDisk.told = QStringList{DiskFull};
+    damagedQueueOnFullDisk.untold = QStringList{QStringLiteral("leere Warteschlange"), QStringLiteral("new, empty queue")};
+    QTest::newRow("damaged queue on a full disk") << damagedQueueOnFullDisk;
 }
 
 void KeptFilesTest::everyFileMeetsEveryFault()
@@ -380,12 +830,15 @@ void KeptFilesTest::everyFileMeetsEveryFault()
             held[path] = "held";
     }
 
+    QVERIFY(stage(home, row.staged));
+
     const auto result = runChildIn(environment, row);
-    if (result.exitCode == 77 && !row.wrapperFolders.isEmpty())
+    if (result.exitCode == 77 && !(row.wrapperFolders + row.staged).isEmpty())
         QSKIP("no mount namespace can be made here");
     QVERIFY2(result.exitCode == 0, QByteArray{result.output + result.errors.right(3000)}.constData());
     const auto output = QString::fromUtf8(result.output);
     QVERIFY2(output.contains(QStringLiteral("\ndone\n")), qPrintable(output));
+    QVERIFY(layBack(home, output));
     for (const auto &line : row.output)
         QVERIFY2(output.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + output));
     QVERIFY2(!result.errors.contains("SOFT_ASSERT") && !result.errors.contains("ASSERT:"), result.errors.right(3000).constData());
@@ -425,11 +878,17 @@ void KeptFilesTest::everyFileMeetsEveryFault()
     const auto notices = output.split(QLatin1Char('\n')).filter(QRegularExpression{QStringLiteral("^(file|demo) notice: ")});
     for (const auto &text : row.told)
         QVERIFY2(notices.join(QLatin1Char('\n')).contains(text), qPrintable(text + QStringLiteral(" not in:\n") + output));
+    for (const auto &text : row.untold)
+        QVERIFY2(!notices.join(QLatin1Char('\n')).contains(text), qPrintable(text + QStringLiteral(" told in:\n") + output));
     for (auto it = row.files.cbegin(); it != row.files.cend(); ++it) {
         const auto file = LocalFile::keptFile(it.key());
         const auto path = QDir::toNativeSeparators(keptPath(home, *file));
         const auto told = it.value().told;
         const auto fileNotices = notices.filter(path);
+        if (!it.value().untold.isEmpty()) {
+            QVERIFY2(!fileNotices.join(QLatin1Char('\n')).contains(it.value().untold),
+                     qPrintable(it.value().untold + QStringLiteral(" told of ") + path));
+        }
         if (told.isEmpty()) {
             QVERIFY2(fileNotices.isEmpty(), qPrintable(fileNotices.join(QLatin1Char('\n'))));
             continue;
@@ -449,31 +908,161 @@ void KeptFilesTest::everyFileMeetsEveryFault()
     }
 }
 
-// su and ssh give a start another runtime folder; the home's own lock meets it all the same.
-void KeptFilesTest::secondStartWithAnotherRuntimeFolderMeetsTheFirst()
+// Each value alone in each form it can be found in; then each form of every value at once
+// on a full disk and in folders the user may not write.
+void KeptFilesTest::nothingIsGrantedThatWasNotRead_data()
 {
-    auto environment = childHome(QStringLiteral("twice"));
-    environment.insert(QStringLiteral("VALKORN_HOLD"), QStringLiteral("1"));
-    QProcess first;
-    first.setProcessEnvironment(environment);
-    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+    QTest::addColumn<GrantsRow>("row");
+    for (int index = 0; index < int(std::size(GrantingValues)); ++index) {
+        for (const auto &unread : GrantingValues[index].unread) {
+            QTest::addRow("%s, %s", GrantingValues[index].name, formName(unread.form))
+                    << GrantsRow{Place::Alone, {{index, unread}}};
+        }
+    }
+    for (const auto form : {Form::Damaged, Form::Missing, Form::WrongType}) {
+        for (const auto place : {Place::FullDisk, Place::LockedFolders}) {
+            GrantsRow row{place, {}};
+            for (int index = 0; index < int(std::size(GrantingValues)); ++index) {
+                for (const auto &unread : GrantingValues[index].unread) {
+                    if (unread.form == form)
+                        row.unread.append({index, unread});
+                }
+            }
+            QTest::addRow("every value %s, %s", formName(form),
+                          place == Place::FullDisk ? "on a full disk" : "in folders the user cannot write")
+                    << row;
+        }
+    }
+}
+
+void KeptFilesTest::nothingIsGrantedThatWasNotRead()
+{
+    QFETCH(GrantsRow, row);
+    auto environment = childHome(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    if (row.place == Place::LockedFolders && ::geteuid() == 0
+        && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--map-user=1000"), QStringLiteral("true")}) != 0)
+        QSKIP("no user namespace for an ordinary user can be made here");
+
+    GrantsHome state;
+    state.verdicts = refusingVerdicts();
+    for (const auto &[index, unread] : row.unread)
+        unread.make(state);
+    QVERIFY(writeGrantsHome(home, state));
+    QMap<int, QByteArray> held;
+    for (const auto &[index, unread] : row.unread)
+        held.insert(index, witness(home, GrantingValues[index]));
+
+    // The service the child's requests go to: whatever reaches it is kept until the child ends.
+    QTcpServer service;
+    QVERIFY(service.listen(QHostAddress::LocalHost));
+    environment.insert(QStringLiteral("VALKORN_RECORDER"), QStringLiteral("http://127.0.0.1:%1/").arg(service.serverPort()));
+
+    Row launch;
+    launch.mode = QStringLiteral("--grants");
+    if (row.place == Place::FullDisk) {
+        launch.wrapper = QStringLiteral(VALKORN_SOURCE_DIR "/tests/fullfilesystem.sh");
+        launch.wrapperSize = QStringLiteral("256k");
+        launch.staged = PlaceFolders;
+        QVERIFY(stage(home, launch.staged));
+    } else if (row.place == Place::LockedFolders) {
+        launch.wrapper = QStringLiteral("unshare");
+        for (const auto &folder : LockedFolders)
+            QVERIFY(lockFolderOf(home.filePath(folder + QStringLiteral("/file"))));
+    }
+    const auto result = runChildIn(environment, launch);
+    if (result.exitCode == 77 && row.place == Place::FullDisk)
+        QSKIP("no mount namespace can be made here");
+    QVERIFY2(result.exitCode == 0, QByteArray{result.output + result.errors.right(3000)}.constData());
+    const auto output = QString::fromUtf8(result.output);
+    QVERIFY2(output.contains(QStringLiteral("\ndone\n")), qPrintable(output));
+    QVERIFY(layBack(home, output));
+    const auto notices = output.split(QLatin1Char('\n')).filter(QRegularExpression{QStringLiteral("^file notice: ")});
+    const auto placeCause = row.place == Place::FullDisk ? DiskFull : Refused;
+
+    for (const auto &[index, unread] : row.unread) {
+        const auto &value = GrantingValues[index];
+        const auto name = QString::fromLatin1(value.name);
+        // Nothing granted that was not read.
+        for (const auto &line : unread.safe)
+            QVERIFY2(output.contains(line + QLatin1Char('\n')), qPrintable(name + QStringLiteral(": ") + line + QStringLiteral(" not in:\n") + output));
+        if (value.namesUser) {
+            while (service.waitForNewConnection(0)) {
+                const auto request = service.nextPendingConnection();
+                request->waitForReadyRead(1000);
+                const auto bytes = request->readAll();
+                QVERIFY2(!bytes.contains(NamedVehicle) && !bytes.contains(Customer), bytes.constData());
+            }
+        }
+        // The cause told truly, both where two meet; what held the value kept.
+        if (unread.told.isEmpty())
+            continue;
+        const auto told = notices.filter(unread.told);
+        QVERIFY2(!told.isEmpty(), qPrintable(name + QStringLiteral(": ") + unread.told + QStringLiteral(" not in:\n") + output));
+        if (row.place != Place::Alone && unread.needsRoom) {
+            QVERIFY2(!told.filter(placeCause).isEmpty(), qPrintable(name + QStringLiteral(": ") + placeCause + QStringLiteral(" not in:\n") + told.join(QLatin1Char('\n'))));
+            const QString copy = QDir::toNativeSeparators(home.filePath(value.holder)) + QStringLiteral(".unreadable-");
+            QVERIFY2(told.filter(copy).isEmpty(), qPrintable(name + QStringLiteral(": a copy is claimed in:\n") + told.join(QLatin1Char('\n'))));
+        }
+        QVERIFY2(stillHeld(home, value, held.value(index)), qPrintable(name + QStringLiteral(" lost what it held")));
+    }
+}
+
+void KeptFilesTest::secondStartMeetsTheFirst_data()
+{
+    QTest::addColumn<Row>("first");
+    QTest::addColumn<QByteArray>("answer");
+    // su and ssh give a start another runtime folder; the home's own lock meets it all the same.
+    QTest::newRow("another runtime folder") << Row{} << QByteArray{"instance 1\n"};
+    // The first start listens in the temporary folder instead. A runtime folder as short as
+    // a real one, for the socket's name to fit.
+    Row readOnly;
+    readOnly.wrapper = QStringLiteral(VALKORN_SOURCE_DIR "/tests/fullfilesystem.sh");
+    readOnly.wrapperSize = QStringLiteral("ro");
+    readOnly.wrapperFolders = QStringList{m_runtime.path()};
+    readOnly.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    QTest::newRow("a read-only runtime folder") << readOnly << QByteArray{"instance 1\n"};
+    // Nowhere to listen: the second start says so at once, and why.
+    Row nowhere = readOnly;
+    nowhere.wrapperFolders += QStringList{QStringLiteral("tmp"), QStringLiteral("/tmp")};
+    QTest::newRow("no folder to listen in") << nowhere << QByteArray{"instance 3\nunreachable "};
+}
+
+void KeptFilesTest::secondStartMeetsTheFirst()
+{
+    QFETCH(Row, first);
+    QFETCH(QByteArray, answer);
+    auto environment = childHome(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    QVERIFY(home.mkpath(QStringLiteral("tmp")));
+    environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+    auto held = environment;
+    held.insert(QStringLiteral("VALKORN_HOLD"), QStringLiteral("1"));
+    QProcess running;
+    startChildIn(&running, held, first);
     QByteArray firstOutput;
     QVERIFY(QTest::qWaitFor([&] {
-        firstOutput += first.readAllStandardOutput();
-        return firstOutput.contains("instance 0\n") || first.state() == QProcess::NotRunning;
+        firstOutput += running.readAllStandardOutput();
+        return firstOutput.contains("instance 0\n") || running.state() == QProcess::NotRunning;
     }, ChildLimitMs));
-    QVERIFY2(firstOutput.contains("instance 0\n"), firstOutput.constData());
+    if (running.exitCode() == 77 && !first.wrapperFolders.isEmpty())
+        QSKIP("no mount namespace can be made here");
+    QVERIFY2(firstOutput.contains("instance 0\n"), QByteArray{firstOutput + running.readAllStandardError().right(2000)}.constData());
 
-    const auto otherRuntime = m_homes.filePath(QStringLiteral("twice-other-runtime"));
+    const auto otherRuntime = m_homes.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral("-other-runtime"));
     QVERIFY(QDir{}.mkpath(otherRuntime));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
     // Run as a first start, it ends at once and says so.
-    environment.remove(QStringLiteral("VALKORN_HOLD"));
     const auto second = runChildIn(environment, {});
-    QVERIFY2(second.output.contains("instance 1\n"), QByteArray{second.output + second.errors.right(2000)}.constData());
+    QVERIFY2(second.output.contains(answer), QByteArray{second.output + second.errors.right(2000)}.constData());
 
-    QVERIFY(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, ChildLimitMs));
-    firstOutput += first.readAllStandardOutput();
+    if (!answer.startsWith("instance 1")) {
+        running.kill();
+        QVERIFY(running.waitForFinished(ChildLimitMs));
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return running.state() == QProcess::NotRunning; }, ChildLimitMs));
+    firstOutput += running.readAllStandardOutput();
     QVERIFY2(firstOutput.contains("raised\n"), firstOutput.constData());
 }
 
@@ -529,28 +1118,35 @@ QProcessEnvironment KeptFilesTest::childHome(const QString &name) const
     return environment;
 }
 
-ChildResult KeptFilesTest::runChildIn(const QProcessEnvironment &environment, const Row &row) const
+void KeptFilesTest::startChildIn(QProcess *child, const QProcessEnvironment &environment, const Row &row) const
 {
     const QDir home{environment.value(QStringLiteral("HOME"))};
     QString program = QCoreApplication::applicationFilePath();
-    QStringList arguments{QStringLiteral("--child")};
+    QStringList arguments{row.mode};
     auto childEnvironment = environment;
     for (auto it = row.environment.cbegin(); it != row.environment.cend(); ++it)
         childEnvironment.insert(it.key(), home.filePath(it.value()));
+    if (!row.staged.isEmpty())
+        childEnvironment.insert(QStringLiteral("VALKORN_STAGED"), row.staged.join(QLatin1Char(':')));
     // An ordinary user is one already; root becomes one in a user namespace of its own.
     if (row.wrapper == QLatin1String{"unshare"} && ::geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--map-user=1000"), QStringLiteral("--map-group=1000"), program} + arguments;
         program = QStringLiteral("unshare");
     } else if (!row.wrapper.isEmpty() && row.wrapper != QLatin1String{"unshare"}) {
         QStringList wrapped{row.wrapperSize};
-        for (const auto &folder : row.wrapperFolders)
+        for (const auto &folder : row.wrapperFolders + row.staged)
             wrapped.append(home.filePath(folder));
         arguments = wrapped + QStringList{QStringLiteral("--"), program} + arguments;
         program = row.wrapper;
     }
+    child->setProcessEnvironment(childEnvironment);
+    child->start(program, arguments);
+}
+
+ChildResult KeptFilesTest::runChildIn(const QProcessEnvironment &environment, const Row &row) const
+{
     QProcess child;
-    child.setProcessEnvironment(childEnvironment);
-    child.start(program, arguments);
+    startChildIn(&child, environment, row);
     ChildResult result;
     if (!child.waitForFinished(ChildLimitMs)) {
         child.kill();
@@ -568,6 +1164,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && qstrcmp(argv[1], "--child") == 0)
         return runChild(argc, argv);
+    if (argc >= 2 && qstrcmp(argv[1], "--grants") == 0)
+        return runGrantsChild(argc, argv);
     QCoreApplication application{argc, argv};
     KeptFilesTest test;
     return QTest::qExec(&test, argc, argv);
