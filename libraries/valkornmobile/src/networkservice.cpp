@@ -39,12 +39,22 @@ protected:
         auto request = originalRequest;
         if (const auto tls = m_service->endpointConfiguration(request.url()))
             request.setSslConfiguration(*tls);
+        if (!WebRequest::of(request) && isRemote(request.url())) {
+            qCWarning(lcNetwork, "%ls is sent as no declared kind of request: its failure cannot be told in its words",
+                      qUtf16Printable(request.url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        }
         if (isOnline()) {
             if (request.attribute(QNetworkRequest::CacheLoadControlAttribute).isNull())
                 request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
         } else {
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
         }
+        return send(operation, request, outgoingData);
+    }
+
+private:
+    QNetworkReply *send(Operation operation, const QNetworkRequest &request, QIODevice *outgoingData)
+    {
         const auto reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
         connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
             QStringList texts;
@@ -55,7 +65,13 @@ protected:
         return reply;
     }
 
-private:
+    // Files and resources are read, not requested: only what leaves for a server is a web
+    // request of the program.
+    static bool isRemote(const QUrl &url)
+    {
+        return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    }
+
     bool isOnline() const
     {
         return !isNetworkNotAccessible(this) && PlatformService::lastOnlineState() != OnlineStatus::State::Offline;

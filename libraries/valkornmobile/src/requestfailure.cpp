@@ -1,5 +1,6 @@
 #include "requestfailure.h"
 
+#include "logredaction.h"
 #include "metaenum.h"
 #include "networkaccessibility.h"
 #include "onlinestatus.h"
@@ -7,13 +8,33 @@
 #include "replysizelimit.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QNetworkReply>
+
+#include <deque>
+#include <mutex>
 
 namespace ValkornMobile {
 
 namespace {
 
 std::chrono::milliseconds s_transferTimeout{30000};
+
+// Beside the cloud library's start time (UserMax - 256).
+constexpr auto KindAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::UserMax - 255);
+
+struct Kinds
+{
+    std::mutex mutex;
+    // A deque keeps every declared kind where it is while more are added.
+    std::deque<WebRequest> kinds;
+};
+
+Kinds &kinds()
+{
+    static const auto declared = new Kinds;
+    return *declared;
+}
 
 RequestFailure::Cause causeOfStatus(int status)
 {
@@ -77,7 +98,35 @@ RequestFailure::RequestFailure(Cause cause, const QUrl &url, int httpStatus, con
     , m_credentials{credentials}
 {}
 
+RequestFailure::RequestFailure(const WebRequest &request, Cause cause, const QUrl &url, int httpStatus,
+                               const QString &detail)
+    : RequestFailure{cause, url, httpStatus, detail, request.credentials}
+{
+    m_request = &request;
+}
+
 RequestFailure RequestFailure::of(const QNetworkReply *reply, Credentials credentials)
+{
+    return asItsKind(judge(reply, credentials), reply);
+}
+
+RequestFailure RequestFailure::malformed(const QNetworkReply *reply, const QString &detail)
+{
+    const auto url = reply->url().isEmpty() ? reply->request().url() : reply->url();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return asItsKind({MalformedAnswer, url, status, detail}, reply);
+}
+
+RequestFailure RequestFailure::asItsKind(RequestFailure failure, const QNetworkReply *reply)
+{
+    if (const auto kind = reply ? WebRequest::of(reply->request()) : nullptr; kind && failure.failed()) {
+        failure.m_request = kind;
+        failure.m_credentials = kind->credentials;
+    }
+    return failure;
+}
+
+RequestFailure RequestFailure::judge(const QNetworkReply *reply, Credentials credentials)
 {
     if (!reply)
         return {};
@@ -102,12 +151,20 @@ RequestFailure RequestFailure::of(const QNetworkReply *reply, Credentials creden
     return {causeOfTransport(reply), url, status, detail, credentials};
 }
 
+RequestFailure RequestFailure::withDetail(const QString &detail) const
+{
+    auto failure = *this;
+    failure.m_detail = detail;
+    return failure;
+}
+
 bool RequestFailure::noAnswer() const
 {
     switch (m_cause) {
     case NoFailure:
     case NotSignedIn:
     case AnswerTooLarge:
+    case MalformedAnswer:
     case Cancelled:
         return false;
     case OtherFailure:
@@ -130,6 +187,13 @@ QString RequestFailure::server() const
 }
 
 QString RequestFailure::text() const
+{
+    if (!failed() || !m_request)
+        return causeText();
+    return m_request->failedText() + QLatin1Char(' ') + causeText();
+}
+
+QString RequestFailure::causeText() const
 {
     const auto host = server();
     const auto status = QString::number(m_httpStatus);
@@ -174,6 +238,8 @@ QString RequestFailure::text() const
                             "rights you need.")
                        : tr("The server %1 refused access. Please tell your VALKORN service partner.").arg(host);
     case NotFound:
+        if (m_request && m_request->notFound)
+            return QCoreApplication::translate(m_request->context, m_request->notFound);
         return tr("The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.")
                 .arg(host, status);
     case Refused:
@@ -188,6 +254,8 @@ QString RequestFailure::text() const
     case AnswerTooLarge:
         return tr("The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.")
                 .arg(host, QLocale{}.formattedDataSize(m_detail.toLongLong(), 0));
+    case MalformedAnswer:
+        return tr("The answer of %1 could not be read (%2). Please tell your VALKORN service partner.").arg(host, m_detail);
     case Cancelled:
         return tr("The request to %1 was cancelled.").arg(host);
     case OtherFailure:
@@ -198,13 +266,76 @@ QString RequestFailure::text() const
 
 QString RequestFailure::logText() const
 {
-    auto text = QString::fromLatin1(valueToText(m_cause));
+    auto text = m_request ? QString::fromLatin1(m_request->name) + QStringLiteral(" failed: ") : QString{};
+    text += QString::fromLatin1(valueToText(m_cause));
     if (m_httpStatus != 0)
         text += QStringLiteral(" (HTTP %1)").arg(m_httpStatus);
     text += QStringLiteral(" at ") + server();
     if (!m_detail.isEmpty() && m_cause != AnswerTooLarge)
         text += QStringLiteral(": ") + m_detail;
     return text;
+}
+
+void RequestFailure::log(const QLoggingCategory &category) const
+{
+    if (failed())
+        qCWarning(category, "%ls", qUtf16Printable(redactSecrets(logText())));
+}
+
+const WebRequest &WebRequest::declare(const WebRequest &request)
+{
+    auto &declared = kinds();
+    const std::lock_guard<std::mutex> lock{declared.mutex};
+    for (const auto &kind : declared.kinds) {
+        if (qstrcmp(kind.name, request.name) == 0)
+            return kind;
+    }
+    declared.kinds.push_back(request);
+    return declared.kinds.back();
+}
+
+QList<const WebRequest *> WebRequest::declared()
+{
+    auto &declared = kinds();
+    const std::lock_guard<std::mutex> lock{declared.mutex};
+    QList<const WebRequest *> list;
+    for (const auto &kind : declared.kinds)
+        list.append(&kind);
+    return list;
+}
+
+const WebRequest *WebRequest::named(const QString &name)
+{
+    for (const auto kind : declared()) {
+        if (name == QLatin1String{kind->name})
+            return kind;
+    }
+    return nullptr;
+}
+
+const WebRequest *WebRequest::of(const QNetworkRequest &request)
+{
+    const auto mark = request.attribute(KindAttribute);
+    if (!mark.isValid())
+        return nullptr;
+    const auto address = mark.value<quintptr>();
+    auto &declared = kinds();
+    const std::lock_guard<std::mutex> lock{declared.mutex};
+    for (const auto &kind : declared.kinds) {
+        if (reinterpret_cast<quintptr>(&kind) == address)
+            return &kind;
+    }
+    return nullptr;
+}
+
+void WebRequest::mark(QNetworkRequest &request) const
+{
+    request.setAttribute(KindAttribute, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+}
+
+QString WebRequest::failedText() const
+{
+    return QCoreApplication::translate(context, failed);
 }
 
 std::chrono::milliseconds transferTimeout()
