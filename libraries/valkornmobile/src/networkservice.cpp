@@ -39,7 +39,19 @@ protected:
         auto request = originalRequest;
         if (const auto tls = m_service->endpointConfiguration(request.url()))
             request.setSslConfiguration(*tls);
-        if (!WebRequest::of(request) && isRemote(request.url())) {
+        if (WebRequest::of(request)) {
+            // Qt answers a 5xx with the copy its cache keeps of the address, whatever the
+            // request asked, under that copy's status (a 500 told as a 200), and takes a copy it
+            // deems fresh without asking: the program's own requests neither keep nor take
+            // copies there. Their owners keep what may stand in; offline they fail as offline.
+            request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+            if (const auto disk = cache())
+                disk->remove(request.url());
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                                 isOnline() ? QNetworkRequest::AlwaysNetwork : QNetworkRequest::AlwaysCache);
+            return send(operation, request, outgoingData);
+        }
+        if (isRemote(request.url())) {
             qCWarning(lcNetwork, "%ls is sent as no declared kind of request: its failure cannot be told in its words",
                       qUtf16Printable(request.url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
         }

@@ -19,7 +19,8 @@ namespace ValkornMobile {
 
 // The framework's network singleton. As the QML engine's network access manager factory it
 // makes cache-preferring managers whose disk caches share one folder and one lock, and
-// which answer from the cache alone while the computer is offline. It also tracks the
+// which answer from the cache alone while the computer is offline; the program's own
+// requests (of a declared WebRequest kind) never go through the cache. It also tracks the
 // running privacy tasks: operations with the maker's web services that the interface shows.
 // Lives in the GUI thread; create() and the caches run on whichever thread asks for them.
 class VALKORNMOBILE_EXPORT NetworkService : public QObject, public Service<NetworkService>, protected QQmlNetworkAccessManagerFactory

@@ -25,7 +25,8 @@ using namespace ValkornMobile;
 
 namespace {
 
-// A loopback HTTP server that answers every GET with a cacheable body naming the path.
+// A loopback HTTP server that answers every GET with a cacheable body naming the path, or
+// fails it with `failWith`.
 class HttpServer : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     }
 
     int requests = 0;
+    int failWith = 0;
 
 private:
     void accept()
@@ -62,8 +64,9 @@ private:
         m_pending.remove(socket);
         ++requests;
         const auto path = request.split(' ').value(1);
-        const QByteArray body = "answer for " + path;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nCache-Control: max-age=3600\r\n"
+        const QByteArray body = failWith != 0 ? QByteArray{"failed"} : "answer for " + path;
+        const auto status = failWith != 0 ? QByteArray::number(failWith) + " Failed" : QByteArray{"200 OK"};
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nCache-Control: max-age=3600\r\n"
                       "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
 
@@ -172,6 +175,35 @@ private slots:
         const auto answer = fetch(m_manager, request);
         DeveloperService::get()->setOfflineModeEnabled(false);
         QCOMPARE(answer.cacheLoadControl.toInt(), sent);
+    }
+
+    // A copy the cache keeps of an address (from a run before) never stands in for the
+    // server's failure of the program's own request, nor lends it its status.
+    void failureIsNeverTheCachedAnswer()
+    {
+        HttpServer server;
+        const auto url = server.url("/history");
+        QCOMPARE(fetch(m_manager, QNetworkRequest{url}).body, QByteArray{"answer for /history"});
+        server.failWith = 500;
+
+        static const auto &kind = WebRequest::declare({"history of the test", "Test", "It failed."});
+        QNetworkRequest request{url};
+        kind.mark(request);
+        const std::unique_ptr<QNetworkReply> reply{m_manager->get(request)};
+        QSignalSpy finished{reply.get(), &QNetworkReply::finished};
+        QVERIFY(reply->isFinished() || finished.wait(5000));
+        QCOMPARE(server.requests, 2);
+        const auto failure = RequestFailure::of(reply.get());
+        QVERIFY2(failure.cause() == RequestFailure::ServiceFailed, qPrintable(failure.logText()));
+        QCOMPARE(failure.httpStatus(), 500);
+        QCOMPARE(reply->readAll(), QByteArray{"failed"});
+        // Nor is its answer kept for a later one.
+        server.failWith = 0;
+        QCOMPARE(fetch(m_manager, request).body, QByteArray{"answer for /history"});
+        QCOMPARE(server.requests, 3);
+        DeveloperService::get()->setOfflineModeEnabled(true);
+        const auto offline = qScopeGuard([] { DeveloperService::get()->setOfflineModeEnabled(false); });
+        QVERIFY(fetch(m_manager, request).error != QNetworkReply::NoError);
     }
 
     void systemOfflineStateMakesEveryManagerUseTheCache()
