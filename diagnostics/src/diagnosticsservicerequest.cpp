@@ -18,6 +18,13 @@ Q_LOGGING_CATEGORY(lcDiagnosticsRequest, "valkorn.servicerequest.diagnostics")
 
 const auto ReportWrapper = QStringLiteral("report");
 
+// Sent by the program on its own after each read-out; one that fails for want of the
+// service waits in the queue.
+const ValkornMobile::WebRequest &Report = ValkornMobile::WebRequest::declare(
+        {"diagnostics report", "Diagnostics::DiagnosticsServiceRequest",
+         QT_TRANSLATE_NOOP("Diagnostics::DiagnosticsServiceRequest", "The diagnostics report could not be sent to VALKORN."),
+         ValkornMobile::RequestFailure::ProfileCredentials, ValkornMobile::WebRequest::Log});
+
 } // namespace
 
 QString DiagnosticsServiceRequest::serviceName(OrvoControl::Protocol::DiagnosticsProtocol::Value protocol)
@@ -34,7 +41,7 @@ QString DiagnosticsServiceRequest::serviceName(OrvoControl::Protocol::Diagnostic
 
 DiagnosticsServiceRequest::DiagnosticsServiceRequest(OrvoControl::Protocol::DiagnosticsProtocol::Value protocol,
                                                      QObject *parent)
-    : AbstractWebServiceRequest{serviceName(protocol), serviceName(protocol), parent}
+    : AbstractWebServiceRequest{Report, serviceName(protocol), serviceName(protocol), parent}
 {}
 
 OrvoControl::AbstractWebServiceRequest::ErrorCode DiagnosticsServiceRequest::verifyParameters() const

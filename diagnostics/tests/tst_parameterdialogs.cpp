@@ -398,7 +398,8 @@ void ParameterDialogsTest::setSelectionSaysWhyItListsNothing_data()
     QTest::newRow("no sets") << "4713" << false << "No parametrization available for 4713." << true;
     QTest::newRow("unknown body")
             << "9999" << false
-            << "Could not load parametrization for 9999.\nNo such VALKORN body found, please verify the equipment id used."
+            << "Could not load parametrization for 9999.\nThe parametrizations of the body could not be requested from "
+               "VALKORN. No such VALKORN body found, please verify the equipment id used."
             << true;
 }
 
@@ -527,7 +528,8 @@ void ParameterDialogsTest::readAheadSplitsEnteredListsAndShowsProgress()
     QTRY_COMPARE_WITH_TIMEOUT(status(3, "statusText")->property("text").toString(), QStringLiteral("failed"), WaitMs);
     // Below the field, why: the service does not know that body.
     QCOMPARE(status(3, "failureText")->property("text").toString(),
-             QStringLiteral("No such VALKORN body found, please verify the equipment id used."));
+             QStringLiteral("The parametrizations of the body could not be requested from VALKORN. No such VALKORN body "
+                            "found, please verify the equipment id used."));
     QVERIFY(status(3, "failureText")->isVisible());
     QVERIFY(!status(0, "failureText")->isVisible());
     QTRY_COMPARE(fields().size(), 4);
@@ -652,10 +654,12 @@ void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults_data()
     QTest::newRow("partial factory set") << "4712" << "" << "1.000" << "90" << "";
     QTest::newRow("no factory set") << "4720" << "" << "1.000" << "80"
                                     << "VALKORN documents no factory parameter set for this vehicle.";
-    QTest::newRow("history fails") << "9999" << "" << "1.000" << "80" << "No such VALKORN body found";
+    QTest::newRow("history fails") << "9999" << "" << "1.000" << "80"
+                                   << "The parametrizations of the body could not be requested from VALKORN. No such "
+                                      "VALKORN body found";
     // A body of its own: the HTTP cache holds what was fetched before.
     QTest::newRow("factory set fails") << "4730" << "/api/Parameter/history/4730/K" << "1.000" << "80"
-                                       << "The documented body parameters could not be requested from VALKORN. The "
+                                       << "The stored parametrization could not be requested from VALKORN. The "
                                           "service at 127.0.0.1:";
     QTest::newRow("no equipment id") << "" << "" << "1.000" << "80" << "The control unit's equipment id has not been read.";
 }

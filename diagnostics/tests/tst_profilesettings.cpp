@@ -451,8 +451,7 @@ void ProfileSettingsTest::signInFailuresSayWhy_data()
     QTest::newRow("anonymous, no such account") << "" << "" << ""
                                                 << "The web service refused the anonymous sign-in.";
     QTest::newRow("service out of reach") << "4712" << "Service#1" << "closed port"
-                                          << "The sign-in at the web service failed; the stored profile still applies. "
-                                             "The server 127.0.0.1:";
+                                          << "The sign-in at VALKORN failed. The server 127.0.0.1:";
     QTest::newRow("anonymous password base not valid")
             << "" << "" << "bad base"
             << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";

@@ -338,8 +338,9 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
 
-        const auto unknown = QStringLiteral("Could not verify this equipment id: No such VALKORN body found, please verify "
-                                            "the equipment id used.");
+        const auto unknown = QStringLiteral("Could not verify this equipment id: The parametrizations of the body could not "
+                                            "be requested from VALKORN. No such VALKORN body found, please verify the "
+                                            "equipment id used.");
         const auto documents = QStringLiteral("Could not verify this equipment id, please verify your vehicle documents.");
         const auto id = QStringLiteral("EQ-404");
         QTest::newRow("unknown to the service") << QJsonObject{} << int{Service::NetworkError} << unknown;

@@ -293,9 +293,9 @@ private slots:
         // Taken for "offline", a refused user's changes would be written without approval.
         QTest::newRow("credential refused (401)") << 401 << int{Service::AuthorizationError}
                                                   << sending + QStringLiteral("VALKORN refused the sign-in.");
-        QTest::newRow("access denied (403)")
-                << 403 << int{Service::AuthorizationError}
-                << QStringLiteral("Authorization failed while requesting documented body parameters.");
+        // Told as what the submission could not do, not as a request for parameters.
+        QTest::newRow("access denied (403)") << 403 << int{Service::AuthorizationError}
+                                             << sending + QStringLiteral("Your profile is not permitted to do this.");
         QTest::newRow("server error (500)") << 500 << int{Service::GenericError}
                                             << sending + QStringLiteral("The service at 127.0.0.1:");
     }

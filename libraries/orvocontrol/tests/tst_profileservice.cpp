@@ -441,16 +441,17 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused_data()
     QTest::addColumn<QString>("reason"); // the text's beginning, before the server's port
 
     const auto named = QStringLiteral("The web service refused the customer id and password.");
-    const auto unreachable = QStringLiteral("The sign-in at the web service failed; the stored profile still applies. "
-                                            "The service at 127.0.0.1:");
+    // What failed on the way or in the answer is told as a failure of the sign-in.
+    const auto failed = QStringLiteral("The sign-in at VALKORN failed. ");
     QTest::newRow("wrong password") << "4001" << "Falsch" << 0 << "" << true << true << named;
     QTest::newRow("anonymous refused") << "" << "" << 403 << "" << true << true
                                        << "The web service refused the anonymous sign-in.";
-    QTest::newRow("a proxy's 503") << "4001" << "Kipper#4" << 503 << "busy" << false << false << unreachable;
+    QTest::newRow("a proxy's 503") << "4001" << "Kipper#4" << 503 << "busy" << false << false
+                                   << failed + "The service at 127.0.0.1:";
     QTest::newRow("an answer that is no XML") << "4001" << "Kipper#4" << 200 << "<html>" << false << true
-                                              << "The answer of the web service could not be read.";
+                                              << failed + "The answer of 127.0.0.1:";
     QTest::newRow("an answer over the size limit") << "4001" << "Kipper#4" << 200 << "oversized" << false << true
-                                                   << "The answer of 127.0.0.1:";
+                                                   << failed + "The answer of 127.0.0.1:";
     QTest::newRow("anonymous password base not valid")
             << "" << "" << 0 << "malformed base" << false << true
             << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";

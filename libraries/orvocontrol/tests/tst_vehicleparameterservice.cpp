@@ -445,27 +445,29 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const auto path = QStringLiteral("/api/Parameter/7007");
-        QTest::newRow("unknown body (404)") << QJsonObject{} << int(Service::AuthorizationError)
-                                            << QStringLiteral("No such VALKORN body found, please verify the equipment id used.");
-        QTest::newRow("access denied (403)") << rule(path, 403, QStringLiteral("{}")) << int(Service::AuthorizationError)
-                                             << QStringLiteral("Authorization failed while requesting documented body parameters.");
         const auto requesting = QStringLiteral("The documented body parameters could not be requested from VALKORN. ");
+        const auto unreadable = requesting + QStringLiteral("The answer of 127.0.0.1:");
+        QTest::newRow("unknown body (404)")
+                << QJsonObject{} << int(Service::AuthorizationError)
+                << requesting + QStringLiteral("No such VALKORN body found, please verify the equipment id used.");
+        QTest::newRow("access denied (403)") << rule(path, 403, QStringLiteral("{}")) << int(Service::AuthorizationError)
+                                             << requesting + QStringLiteral("Your profile is not permitted to do this.");
         // The service refuses the user: a sign-in to mend, never a network to check.
         QTest::newRow("credential refused (401)") << rule(path, 401, QStringLiteral("{}")) << int(Service::AuthorizationError)
                                                   << requesting + QStringLiteral("VALKORN refused the sign-in.");
         QTest::newRow("server error (500)") << rule(path, 500, QStringLiteral("oops")) << int(Service::GenericError)
                                             << requesting + QStringLiteral("The service at 127.0.0.1:");
         QTest::newRow("malformed body") << rule(path, 200, QStringLiteral("{\"equipmentId\": ")) << int(Service::GenericError)
-                                        << QStringLiteral("Malformed response while requesting documented body parameters.");
+                                        << unreadable;
         // Qt's reader would keep the first definition's object for good.
         QTest::newRow("a name twice in one object")
                 << rule(path, 200,
                         QStringLiteral(R"({"equipmentId": "7007", "categories": [{"parameters": [{"parameterDefinition": )"
                                        R"({"getterId": 4742}, "parameterDefinition": {"getterId": 4743}, "data": "AAE="}]}]})"))
-                << int(Service::GenericError) << QStringLiteral("Malformed response while requesting documented body parameters.");
+                << int(Service::GenericError) << unreadable;
         QTest::newRow("another body's parameters")
                 << rule(path, 200, QString::fromUtf8(QJsonDocument{parametersReply(QStringLiteral("8008"), {})}.toJson()))
-                << int(Service::GenericError) << QStringLiteral("Unexpected response while requesting documented body parameters.");
+                << int(Service::GenericError) << unreadable;
         QTest::newRow("service went silent") << stall(path) << int(Service::NetworkError)
                                              << requesting + QStringLiteral("The server 127.0.0.1:");
     }
@@ -509,7 +511,9 @@ private slots:
         });
         QVERIFY(history);
         QCOMPARE(history->errorCode(), Service::GenericError);
-        QCOMPARE(history->errorString(), QStringLiteral("Unexpected response while requesting documented body parameters."));
+        QVERIFY2(history->errorString().startsWith(QStringLiteral("The parametrizations of the body could not be requested "
+                                                                  "from VALKORN. The answer of 127.0.0.1:")),
+                 qPrintable(history->errorString()));
     }
 
     void placeholderIsNeverAskedFor()
@@ -689,7 +693,9 @@ private slots:
         model.load(QStringLiteral("1234"));
         QTRY_COMPARE_WITH_TIMEOUT(model.state(), ParameterSetModel::ErrorState, Timeout);
         QCOMPARE(model.rowCount(), 0);
-        QVERIFY(model.errorString().startsWith(QLatin1String("Authorization failed")));
+        QVERIFY2(model.errorString().startsWith(QLatin1String("The parametrizations of the body could not be requested from "
+                                                              "VALKORN. Your profile is not permitted")),
+                 qPrintable(model.errorString()));
         QCOMPARE(model.latest().id(), QString{});
 
         model.reset();
@@ -788,8 +794,9 @@ private slots:
         QCOMPARE(record("3333"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NotFoundError, {}}));
         // Whatever failed, the record says why.
         QCOMPARE(record("3434"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NetworkError,
-                                                            QStringLiteral("No such VALKORN body found, please verify the "
-                                                                           "equipment id used.")}));
+                                                            QStringLiteral("The parametrizations of the body could not be "
+                                                                           "requested from VALKORN. No such VALKORN body "
+                                                                           "found, please verify the equipment id used.")}));
         QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, Timeout);
         QCOMPARE(historyRequests(), 3);
         QVERIFY(!changed.isEmpty());

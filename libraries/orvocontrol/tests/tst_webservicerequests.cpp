@@ -189,14 +189,19 @@ private slots:
                 << "malformed anonymous base" << 0 << "" << int(Request::BadPassword) << "Invalid request parameters" << 0;
         QTest::newRow("serialisation fails") << "failing body" << 0 << "" << int(Request::NoDiagnostics)
                                              << "Request creation failed" << 0;
-        QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError) << "The server 127.0.0.1:" << 0;
-        QTest::newRow("401") << "" << 401 << "" << int(Request::NetworkError) << "VALKORN refused the sign-in." << 401;
-        QTest::newRow("500 with an XML body is not parsed")
-                << "" << 500 << reply(ok + user + vehicle) << int(Request::NetworkError) << "The service at 127.0.0.1:" << 500;
+        // A failure on the way or of the answer is told in the words of the sign-in.
+        const auto failed = QStringLiteral("The sign-in at VALKORN failed. ");
+        QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError)
+                                     << failed + "The server 127.0.0.1:" << 0;
+        QTest::newRow("401") << "" << 401 << "" << int(Request::NetworkError) << failed + "VALKORN refused the sign-in."
+                             << 401;
+        QTest::newRow("500 with an XML body is not parsed") << "" << 500 << reply(ok + user + vehicle)
+                                                            << int(Request::NetworkError)
+                                                            << failed + "The service at 127.0.0.1:" << 500;
         QTest::newRow("malformed XML") << "" << 200 << "<activationResponse><resultState>ok</activationResponse>"
-                                       << int(Request::XmlParseError) << "Parsing the request result failed: " << 200;
+                                       << int(Request::XmlParseError) << failed + "The answer of 127.0.0.1:" << 200;
         QTest::newRow("wrong root") << "" << 200 << "<configurationUpdateResponse>" + ok + "</configurationUpdateResponse>"
-                                    << int(Request::BadRootElement) << "The request result is invalid." << 200;
+                                    << int(Request::BadRootElement) << failed + "The answer of 127.0.0.1:" << 200;
         QTest::newRow("empty root") << "" << 200 << "<activationResponse/>" << int(Request::EmptyResult)
                                     << "The request result is invalid" << 200;
         QTest::newRow("wrong password") << "wrong password" << 0 << "" << int(Request::BadResultState)
@@ -583,8 +588,9 @@ private slots:
         QVERIFY(m_service.sync());
 
         const auto body = QByteArrayLiteral("{\"equipmentId\": \"EQ 4711\"}");
+        static const auto &kind = ValkornMobile::WebRequest::declare({"parameter request of the test", "Test", "It failed."});
         const std::unique_ptr<QNetworkReply> reply{
-                Request::sendJsonRequest(QUrl::fromEncoded(path.toUtf8()),
+                Request::sendJsonRequest(kind, QUrl::fromEncoded(path.toUtf8()),
                                          post ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation,
                                          post ? body : QByteArray{})};
         QVERIFY(reply);

@@ -138,10 +138,12 @@ void ParameterSetModel::load(const QString &equipmentId)
             return;
         }
         // Only a service that never answered may be stood in for by the cached history; a
-        // refusal, or a request not sent for want of a sign-in, must not show the sets.
+        // refusal, or a request not sent for want of a sign-in, must not show the sets. A
+        // copy without sets stands in for nothing: "none available" is what the service
+        // said once, not what it says now.
         const auto cached = reply.unreached() ? service->parameterHistoryFromCache(equipmentId)
                                                     : VehicleParameterService::HistoryModel{};
-        if (cached.document().isEmpty()) {
+        if (cached.history().isEmpty()) {
             self->m_errorString = reply.errorString();
             self->m_state = ErrorState;
             return;

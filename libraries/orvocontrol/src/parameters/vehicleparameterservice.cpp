@@ -45,33 +45,50 @@ const auto BadParameterSetId = QStringLiteral("f79248e6-37ae-45ae-8e6c-4a2f05abb
 const char *const UnexpectedResponseText =
         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Unexpected response while requesting documented body parameters.");
 
+constexpr char Context[] = "OrvoControl::VehicleParameterService";
+// Every path of the parameter web API names the body: the service knows none by that id.
+const char *const NoSuchBody =
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "No such VALKORN body found, please verify the equipment id used.");
+
+using ValkornMobile::WebRequest;
+const WebRequest &CurrentParameters = WebRequest::declare(
+        {"current parameters", Context,
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                           "The documented body parameters could not be requested from VALKORN."),
+         ValkornMobile::RequestFailure::ProfileCredentials, WebRequest::User, NoSuchBody});
+const WebRequest &ParameterSet = WebRequest::declare(
+        {"parameter set", Context,
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                           "The stored parametrization could not be requested from VALKORN."),
+         ValkornMobile::RequestFailure::ProfileCredentials, WebRequest::User, NoSuchBody});
+const WebRequest &ParameterHistory = WebRequest::declare(
+        {"parameter history", Context,
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                           "The parametrizations of the body could not be requested from VALKORN."),
+         ValkornMobile::RequestFailure::ProfileCredentials, WebRequest::User, NoSuchBody});
+const WebRequest &ParameterSubmission = WebRequest::declare(
+        {"parameter submission", Context,
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                           "The parameter changes could not be sent to VALKORN for approval."),
+         ValkornMobile::RequestFailure::ProfileCredentials, WebRequest::User, NoSuchBody});
+
 QString translated(const char *text)
 {
     return VehicleParameterService::tr(text);
 }
 
-// What failed and why, as the user reads it.
-QString failureText(const ValkornMobile::RequestFailure &failure, bool submitting)
-{
-    const auto what = translated(submitting ? QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                                "The parameter changes could not be sent to VALKORN for approval.")
-                                            : QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                                "The documented body parameters could not be requested from VALKORN."));
-    return what + QLatin1Char(' ') + failure.text();
-}
-
 template<class Model>
-void refuseUnsigned(VehicleParameterService *service, const char *caller, const QString &equipmentId,
-                    const std::function<void(Model)> &callback, bool submitting)
+void refuseUnsigned(VehicleParameterService *service, const WebRequest &kind, const QString &equipmentId,
+                    const std::function<void(Model)> &callback)
 {
-    qCInfo(lcParameterService, "%s() for \"%ls\" is not sent: no customer id is signed in", caller,
+    qCInfo(lcParameterService, "The %s request for \"%ls\" is not sent: no customer id is signed in", kind.name,
            qUtf16Printable(equipmentId));
     if (!callback)
         return;
-    const ValkornMobile::RequestFailure failure{ValkornMobile::RequestFailure::NotSignedIn,
+    const ValkornMobile::RequestFailure failure{kind, ValkornMobile::RequestFailure::NotSignedIn,
                                                 QUrl::fromEncoded(parameterServiceAddress())};
     // The caller waits for an answer; it gets one, after this call like any other.
-    QTimer::singleShot(0, service, [callback, text = failureText(failure, submitting)] {
+    QTimer::singleShot(0, service, [callback, text = failure.text()] {
         callback(Model{VehicleParameterService::AuthorizationError, text});
     });
 }
@@ -88,14 +105,27 @@ bool isDotSegment(const QString &text)
     return text == QLatin1String(".") || text == QLatin1String("..");
 }
 
-QNetworkReply *sendGet(const QByteArray &path)
+// An answer of the right status whose content is not what the request asks for.
+template<class Model>
+void malformedAnswer(const QNetworkReply *reply, const QString &why, const std::function<void(Model)> &callback)
+{
+    const auto failure = ValkornMobile::RequestFailure::malformed(reply, why);
+    failure.log(lcParameterService());
+    Model model{VehicleParameterService::GenericError, failure.text()};
+    model.setHttpStatus(failure.httpStatus());
+    if (callback)
+        callback(model);
+}
+
+QNetworkReply *sendGet(const WebRequest &kind, const QByteArray &path)
 {
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
         return nullptr;
     if (!AbstractWebServiceRequest::canSendJsonRequests())
         return nullptr;
-    const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(path), QNetworkAccessManager::GetOperation);
+    const auto reply = AbstractWebServiceRequest::sendJsonRequest(kind, QUrl::fromEncoded(path),
+                                                                  QNetworkAccessManager::GetOperation);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
     return reply;
 }
@@ -321,42 +351,36 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto error = reply->error();
     const auto failure = RequestFailure::of(reply, RequestFailure::ProfileCredentials);
-    const bool submitting = qstrcmp(caller, "submitParameters") == 0;
-    const auto fail = [&callback, status, &failure](Error code, const QString &text) {
-        Model model{code, text};
-        model.setHttpStatus(status);
-        model.setUnreached(failure.noAnswer() && failure.httpStatus() == 0);
+    // Told in the words of the request that failed, and logged with the answer's status.
+    const auto fail = [&callback, caller, &equipmentId](Error code, const RequestFailure &why) {
+        qCWarning(lcParameterService, "%s() for \"%ls\" failed: %ls", caller, qUtf16Printable(equipmentId),
+                  qUtf16Printable(why.logText()));
+        Model model{code, why.text()};
+        model.setHttpStatus(why.httpStatus());
+        model.setUnreached(why.noAnswer() && why.httpStatus() == 0);
         if (callback)
             callback(model);
         return QJsonDocument{};
     };
-    if (failure.failed())
-        qCWarning(lcParameterService, "%s() for \"%ls\" failed: %ls", caller, qUtf16Printable(equipmentId),
-                  qUtf16Printable(failure.logText()));
 
     switch (failure.cause()) {
     case RequestFailure::NoFailure:
         break;
+    // The service refused the user or the body, whatever else: never a network fault, never
+    // queued.
     case RequestFailure::NotFound:
-        return fail(AuthorizationError, translated(QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                                     "No such VALKORN body found, please verify the equipment id used.")));
     case RequestFailure::PermissionDenied:
-        return fail(AuthorizationError,
-                    translated(QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                 "Authorization failed while requesting documented body parameters. Please "
-                                                 "verify the equipment id used, and your profile settings.")));
-    // The service refused the user, whatever else: never a network fault, never queued.
     case RequestFailure::SignInRefused:
-        return fail(AuthorizationError, failureText(failure, submitting));
+        return fail(AuthorizationError, failure);
     case RequestFailure::Refused:
         // A 400 carries the service's judgement of the submitted values.
         if (status == 400)
             break;
-        return fail(GenericError, failureText(failure, submitting));
+        return fail(GenericError, failure);
     default:
         // Only a service that was not reached is worth a later try; anything it answered is
         // its verdict.
-        return fail(failure.noAnswer() && status == 0 ? NetworkError : GenericError, failureText(failure, submitting));
+        return fail(failure.noAnswer() && status == 0 ? NetworkError : GenericError, failure);
     }
 
     if (error == QNetworkReply::NoError && status == 204) {
@@ -368,12 +392,8 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
 
     QJsonParseError parseError;
     const auto document = ValkornMobile::parseJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        qCCritical(lcParameterService, "JSON error for %ls: %ls", qUtf16Printable(equipmentId),
-                   qUtf16Printable(parseError.errorString()));
-        return fail(GenericError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                     "Malformed response while requesting documented body parameters."));
-    }
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(GenericError, RequestFailure::malformed(reply, parseError.errorString()));
     if (status == 400) {
         Model model{ValidationError, document};
         model.setHttpStatus(status);
@@ -398,7 +418,7 @@ QNetworkReply *VehicleParameterService::fetchParameters(const QString &equipment
         path += encodedSegment(equipmentId);
     else
         path += "history/" + encodedSegment(equipmentId) + '/' + encodedSegment(parameterSetId);
-    return sendGet(path);
+    return sendGet(parameterSetId.isEmpty() ? CurrentParameters : ParameterSet, path);
 }
 
 void VehicleParameterService::fetchParameters(const QString &equipmentId, const QString &parameterSetId,
@@ -406,7 +426,7 @@ void VehicleParameterService::fetchParameters(const QString &equipmentId, const 
 {
     const auto id = ValkornMobile::trimmed(equipmentId);
     if (!id.isEmpty() && !AbstractWebServiceRequest::canSendJsonRequests()) {
-        refuseUnsigned<ParameterModel>(this, "fetchParameters", id, callback, false);
+        refuseUnsigned<ParameterModel>(this, parameterSetId.isEmpty() ? CurrentParameters : ParameterSet, id, callback);
         return;
     }
     const auto reply = fetchParameters(id, parameterSetId);
@@ -420,10 +440,7 @@ void VehicleParameterService::fetchParameters(const QString &equipmentId, const 
         if (model.equipmentId() != id) {
             qCWarning(lcParameterService, "Unexpected response for %ls: equipment id %ls", qUtf16Printable(id),
                       qUtf16Printable(model.equipmentId()));
-            ParameterModel unexpected{GenericError, translated(UnexpectedResponseText)};
-            unexpected.setHttpStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-            if (callback)
-                callback(unexpected);
+            malformedAnswer<ParameterModel>(reply, QStringLiteral("the parameters of another body"), callback);
             return;
         }
         if (callback)
@@ -441,7 +458,7 @@ QNetworkReply *VehicleParameterService::fetchParameterHistory(const QString &equ
         qCWarning(lcParameterService, "No history can be asked for the equipment id \"%ls\"", qUtf16Printable(equipmentId));
         return nullptr;
     }
-    const auto reply = sendGet(serviceAddress() + "history/" + encodedSegment(equipmentId));
+    const auto reply = sendGet(ParameterHistory, serviceAddress() + "history/" + encodedSegment(equipmentId));
     // A write keeps its state until it has ended; the download ends in Idle only from Downloading.
     if (reply && m_state != Writing)
         setState(Downloading);
@@ -454,7 +471,7 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
     qCInfo(lcParameterService, "fetching history for %ls", qUtf16Printable(id));
     const bool askable = !id.isEmpty() && id != DtsClient::defaultEquipmentId();
     if (askable && !AbstractWebServiceRequest::canSendJsonRequests()) {
-        refuseUnsigned<HistoryModel>(this, "fetchParameterHistory", id, callback, false);
+        refuseUnsigned<HistoryModel>(this, ParameterHistory, id, callback);
         return;
     }
     const auto reply = fetchParameterHistory(id);
@@ -476,10 +493,7 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
                     callback(HistoryModel{document, ValkornCloud::fromHttpDate(reply, "Date")});
             } else {
                 qCWarning(lcParameterService, "Unexpected response for history of %ls: not an array", qUtf16Printable(id));
-                HistoryModel unexpected{GenericError, translated(UnexpectedResponseText)};
-                unexpected.setHttpStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-                if (callback)
-                    callback(unexpected);
+                malformedAnswer<HistoryModel>(reply, QStringLiteral("not a list of parametrizations"), callback);
             }
         }
         endDownload();
@@ -495,7 +509,7 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
         return nullptr;
     const auto data = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
     qCDebug(lcParameterService, "Submitting: %s", data.constData());
-    const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(serviceAddress()),
+    const auto reply = AbstractWebServiceRequest::sendJsonRequest(ParameterSubmission, QUrl::fromEncoded(serviceAddress()),
                                                                   QNetworkAccessManager::PostOperation, data);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
     return reply;
@@ -505,7 +519,7 @@ void VehicleParameterService::submitParameters(const QString &equipmentId, const
                                                SubmitParametersCallback callback)
 {
     if (!AbstractWebServiceRequest::canSendJsonRequests()) {
-        refuseUnsigned<ResponseModel>(this, "submitParameters", equipmentId, callback, true);
+        refuseUnsigned<ResponseModel>(this, ParameterSubmission, equipmentId, callback);
         return;
     }
     const auto reply = submitParameters(equipmentId, parameters);
@@ -615,8 +629,9 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
     fetchParameterHistory(equipmentId, [this, qml, callback, equipmentId, id](HistoryModel model) {
         if (!qml)
             return;
+        // A copy without sets would tell an unreached service as one that holds none.
         if (mayUseCache(model)) {
-            if (const auto cached = parameterHistoryFromCache(id); !cached.document().isEmpty())
+            if (const auto cached = parameterHistoryFromCache(id); !cached.history().isEmpty())
                 model = cached;
         }
         if (model.document().isEmpty())

@@ -827,19 +827,24 @@ void ProfileService::requestFinished()
 
 QString ProfileService::failureText(int outcome, const SoftwareActivationServiceRequest &request) const
 {
+    // A failure on the way or of the answer is told by the one judge of every request.
+    const auto failure = request.failure();
     switch (static_cast<SignInOutcome>(outcome)) {
     case SignInOutcome::Unreachable:
-        if (const auto failure = request.failure(); failure.failed())
-            return tr("The sign-in at the web service failed; the stored profile still applies.") + QLatin1Char(' ')
-                   + failure.text();
+        if (failure.failed())
+            return failure.text() + QLatin1Char(' ') + tr("The stored profile still applies.");
         return tr("The web service could not be reached. Please check the network connection.");
     case SignInOutcome::Unreadable:
-        if (request.answerTooLarge())
-            return request.errorString();
+        if (failure.failed())
+            return failure.text();
         return tr("The answer of the web service could not be read.");
     case SignInOutcome::Refused:
-        return m_customerId.isEmpty() ? tr("The web service refused the anonymous sign-in.")
-                                      : tr("The web service refused the customer id and password.");
+        // The anonymous sign-in carries no profile of the user's that a refusal could be about.
+        if (m_customerId.isEmpty())
+            return tr("The web service refused the anonymous sign-in.");
+        if (failure.failed())
+            return failure.text();
+        return tr("The web service refused the customer id and password.");
     case SignInOutcome::NotSent:
     case SignInOutcome::Granted:
         break;

@@ -147,6 +147,13 @@ AbstractWebServiceRequest::AbstractWebServiceRequest(const QString &serviceName,
         processor->start();
 }
 
+AbstractWebServiceRequest::AbstractWebServiceRequest(const ValkornMobile::WebRequest &kind, const QString &serviceName,
+                                                     const QString &xmlRootNodeName, QObject *parent)
+    : AbstractWebServiceRequest{serviceName, xmlRootNodeName, parent}
+{
+    m_kind = &kind;
+}
+
 AbstractWebServiceRequest::~AbstractWebServiceRequest()
 {
     if (m_reply) {
@@ -351,8 +358,8 @@ bool AbstractWebServiceRequest::start(SerializationFlags flags)
 
     const auto profile = ProfileService::get();
     const auto credentials = profile ? basicCredentials(profile->customerId(), profile->password()) : QByteArray{};
-    const auto reply = startRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document), baseUrl(), credentials,
-                                    privacyLevel());
+    const auto reply = startRequest(m_kind, m_serviceName, m_timestamp, std::get<QByteArray>(document), baseUrl(),
+                                    credentials, privacyLevel());
     if (!reply) {
         reportError(NetworkError, tr("Network error: %1").arg(tr("No network access")));
         return false;
@@ -372,11 +379,14 @@ void AbstractWebServiceRequest::stop()
     setRunning(false);
 }
 
-QNetworkReply *AbstractWebServiceRequest::startRequest(const QString &serviceName, const QDateTime &timestamp,
-                                                       const QByteArray &data, const QUrl &endpoint,
-                                                       const QByteArray &credentials, PrivacyLevel level)
+QNetworkReply *AbstractWebServiceRequest::startRequest(const ValkornMobile::WebRequest *kind, const QString &serviceName,
+                                                       const QDateTime &timestamp, const QByteArray &data,
+                                                       const QUrl &endpoint, const QByteArray &credentials,
+                                                       PrivacyLevel level)
 {
     QNetworkRequest request;
+    if (kind)
+        kind->mark(request);
     if (serviceName.startsWith(QLatin1String("/api/"))) {
         request.setUrl(endpoint.resolved(QUrl::fromEncoded(serviceName.toUtf8())));
         request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
@@ -427,10 +437,12 @@ QNetworkRequest AbstractWebServiceRequest::createJsonRequest(const QUrl &service
     return request;
 }
 
-QNetworkReply *AbstractWebServiceRequest::sendJsonRequest(const QUrl &servicePath, QNetworkAccessManager::Operation operation,
-                                                          const QByteArray &body)
+QNetworkReply *AbstractWebServiceRequest::sendJsonRequest(const ValkornMobile::WebRequest &kind, const QUrl &servicePath,
+                                                          QNetworkAccessManager::Operation operation, const QByteArray &body)
 {
-    return WebService::sendWhenPermitted(createJsonRequest(servicePath), operation, body, PrivacySensitive);
+    auto request = createJsonRequest(servicePath);
+    kind.mark(request);
+    return WebService::sendWhenPermitted(request, operation, body, PrivacySensitive);
 }
 
 QUrl AbstractWebServiceRequest::endpointUrl(ProfileService::WebServiceId id)
@@ -489,6 +501,7 @@ void AbstractWebServiceRequest::networkRequestFinished()
     // then already finished): an answer past the limit is refused either way, unread.
     if (m_failure.cause() == ValkornMobile::RequestFailure::AnswerTooLarge) {
         m_answerTooLarge = true;
+        m_failure.log(lcServiceRequest());
         reportError(NetworkError, m_failure.text());
         return;
     }
@@ -498,29 +511,37 @@ void AbstractWebServiceRequest::networkRequestFinished()
     TRACE_NETWORK_REPLY(lcServiceRequest, reply, data, "%ls request", qUtf16Printable(m_serviceName));
 
     if (m_failure.failed()) {
+        m_failure.log(lcServiceRequest());
         reportError(NetworkError, ValkornMobile::redactSecrets(m_failure.text()));
         return;
     }
 
-    parseResponse(data);
+    parseResponse(reply, data);
     setRunning(false);
 }
 
-void AbstractWebServiceRequest::parseResponse(const QByteArray &data)
+void AbstractWebServiceRequest::parseResponse(const QNetworkReply *reply, const QByteArray &data)
 {
     qCDebug(lcServiceRequest, "%ls response: %s", qUtf16Printable(m_serviceName),
             qPrintable(ValkornMobile::redactSecrets(QString::fromUtf8(data))));
 
+    // An answer that is not the service's own (a proxy's page, a cut document) is told as
+    // such, in the words of the request, never as a verdict of the service.
+    const auto unreadable = [this, reply](ErrorCode code, const QString &why) {
+        m_failure = ValkornMobile::RequestFailure::malformed(reply, why);
+        m_failure.log(lcServiceRequest());
+        reportError(code, m_failure.text());
+    };
     QDomDocument document;
     QString message;
     if (!document.setContent(data, &message)) {
-        reportError(XmlParseError, tr("Parsing the request result failed: %1").arg(message));
+        unreadable(XmlParseError, message);
         return;
     }
 
     const auto root = document.documentElement();
     if (root.tagName() != m_xmlRootNodeName + QLatin1String("Response")) {
-        reportError(BadRootElement, tr("The request result is invalid."));
+        unreadable(BadRootElement, tr("The request result is invalid."));
         return;
     }
 

@@ -107,6 +107,9 @@ public:
     using Document = std::variant<QByteArray, ErrorCode>;
 
     AbstractWebServiceRequest(const QString &serviceName, const QString &xmlRootNodeName, QObject *parent = nullptr);
+    // A request of a declared kind, whose failure is told in that kind's words.
+    AbstractWebServiceRequest(const ValkornMobile::WebRequest &kind, const QString &serviceName,
+                              const QString &xmlRootNodeName, QObject *parent = nullptr);
     ~AbstractWebServiceRequest() override;
 
     void setParameter(const QString &name, const QVariant &value, PrivacyLevel level = PrivacyHarmless);
@@ -176,7 +179,8 @@ public:
     int httpStatus() const { return m_httpStatus; }
     // The service's answer passed the size limit and was refused unread (a NetworkError).
     bool answerTooLarge() const { return m_answerTooLarge; }
-    // Why the request failed on its way (a NetworkError); NoFailure otherwise.
+    // Why the request failed on its way (a NetworkError) or its answer could not be read
+    // (XmlParseError, BadRootElement); NoFailure otherwise.
     ValkornMobile::RequestFailure failure() const { return m_failure; }
     // No answer of the service itself: nothing came back, or a server error (5xx), which a
     // gateway in front of the service gives when it cannot reach it and the service when it
@@ -193,11 +197,12 @@ public:
     static bool canSendJsonRequests();
     // The request prepared for the parameter web API, with the profile's Basic credentials.
     static QNetworkRequest createJsonRequest(const QUrl &servicePath);
-    // Sends that request (a GET, or a POST of `body`). It names a vehicle and carries the
-    // user's credentials, so it waits for the acceptance of the privacy statement: until
-    // then the reply stands in for the one to come. Null without a network access manager.
-    static QNetworkReply *sendJsonRequest(const QUrl &servicePath, QNetworkAccessManager::Operation operation,
-                                          const QByteArray &body = {});
+    // Sends that request, marked as of its kind (a GET, or a POST of `body`). It names a
+    // vehicle and carries the user's credentials, so it waits for the acceptance of the
+    // privacy statement: until then the reply stands in for the one to come. Null without a
+    // network access manager.
+    static QNetworkReply *sendJsonRequest(const ValkornMobile::WebRequest &kind, const QUrl &servicePath,
+                                          QNetworkAccessManager::Operation operation, const QByteArray &body = {});
 
     static QUrl baseUrl();
     static void setBaseUrl(ProfileService::WebServiceId id);
@@ -237,9 +242,9 @@ private:
     // The shared transport of first sends and resends: XML services go below `endpoint`,
     // "/api/" paths as JSON with the Basic credentials given. A request above
     // PrivacyHarmless waits for the acceptance of the privacy statement.
-    static QNetworkReply *startRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
-                                       const QUrl &endpoint, const QByteArray &credentials,
-                                       PrivacyLevel level = PrivacySensitive);
+    static QNetworkReply *startRequest(const ValkornMobile::WebRequest *kind, const QString &serviceName,
+                                       const QDateTime &timestamp, const QByteArray &data, const QUrl &endpoint,
+                                       const QByteArray &credentials, PrivacyLevel level = PrivacySensitive);
     static QByteArray basicCredentials(const QString &customerId, const QString &password);
 
     // reportError() without finishing the request.
@@ -248,8 +253,9 @@ private:
     int errorCodeValue() const { return m_errorCode; }
     void setRunning(bool running);
     void networkRequestFinished();
-    void parseResponse(const QByteArray &data);
+    void parseResponse(const QNetworkReply *reply, const QByteArray &data);
 
+    const ValkornMobile::WebRequest *m_kind = nullptr;
     QString m_serviceName;
     QString m_xmlRootNodeName;
     QDateTime m_timestamp;

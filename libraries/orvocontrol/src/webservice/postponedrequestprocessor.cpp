@@ -73,6 +73,18 @@ QList<UnqueuedRequest> &unqueuedRequests()
     return requests;
 }
 
+// Resent by the program on its own; what fails waits for the next pass.
+const ValkornMobile::WebRequest &ApprovalResend = ValkornMobile::WebRequest::declare(
+        {"parameter approval", "OrvoControl::AbstractWebServiceRequest",
+         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
+                           "A parameter change waiting for approval could not be sent to VALKORN; it stays queued."),
+         ValkornMobile::RequestFailure::ProfileCredentials, ValkornMobile::WebRequest::Log});
+const ValkornMobile::WebRequest &ReportResend = ValkornMobile::WebRequest::declare(
+        {"postponed report", "OrvoControl::AbstractWebServiceRequest",
+         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
+                           "A report waiting to be sent could not be sent to VALKORN; it stays queued."),
+         ValkornMobile::RequestFailure::ProfileCredentials, ValkornMobile::WebRequest::Log});
+
 bool isJsonService(const QString &serviceName)
 {
     return serviceName.startsWith(QLatin1String("/api/"));
@@ -119,30 +131,41 @@ void logInterfaces(QtMsgType type)
     }
 }
 
+enum class Resend { Accepted, Refused, Unreadable };
+
 // A resend is delivered only when its reply would have passed as the answer to a first
 // send: a JSON call answered with a 2xx status, an XML request answered with its response
-// root and the result state "ok".
-bool resendAccepted(const QString &serviceName, const QByteArray &request, QNetworkReply *reply, const QByteArray &answer)
+// root and the result state "ok". An answer that is no answer of the service (a proxy's
+// page, a cut document) is no verdict either: the request stays for another try.
+Resend judgeResend(const QString &serviceName, const QByteArray &request, QNetworkReply *reply, const QByteArray &answer,
+                   QString *unreadable)
 {
     if (reply->error() != QNetworkReply::NoError)
-        return false;
+        return Resend::Refused;
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
-        return false;
+        return Resend::Refused;
     if (isJsonService(serviceName))
-        return true;
+        return Resend::Accepted;
 
     QDomDocument requestDocument;
     QDomDocument answerDocument;
-    if (!requestDocument.setContent(request) || !answerDocument.setContent(answer))
-        return false;
+    if (!requestDocument.setContent(request))
+        return Resend::Refused;
+    if (!answerDocument.setContent(answer, unreadable))
+        return Resend::Unreadable;
     auto expectedRoot = requestDocument.documentElement().tagName();
     if (!expectedRoot.endsWith(QLatin1String("Request")))
-        return false;
+        return Resend::Refused;
     expectedRoot.chop(int(qstrlen("Request")));
     const auto root = answerDocument.documentElement();
-    return root.tagName() == expectedRoot + QLatin1String("Response")
-           && createResultFromResponse(root).value(QStringLiteral("resultState")).toString() == QLatin1String("ok");
+    if (root.tagName() != expectedRoot + QLatin1String("Response")) {
+        *unreadable = root.tagName();
+        return Resend::Unreadable;
+    }
+    return createResultFromResponse(root).value(QStringLiteral("resultState")).toString() == QLatin1String("ok")
+                   ? Resend::Accepted
+                   : Resend::Refused;
 }
 
 // Within the caller's transaction.
@@ -608,7 +631,9 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
                 body = withPassword;
         }
 
-        const auto reply = AbstractWebServiceRequest::startRequest(row.service, row.timestamp, body, endpoint, credentials);
+        const auto &kind = isJsonService(row.service) ? ApprovalResend : ReportResend;
+        const auto reply = AbstractWebServiceRequest::startRequest(&kind, row.service, row.timestamp, body, endpoint,
+                                                                   credentials);
         if (!reply)
             break;
         if (const auto network = ValkornMobile::NetworkService::get())
@@ -681,10 +706,16 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
                         qUtf16Printable(row.service), qUtf16Printable(timestampText));
 
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (resendAccepted(row.service, row.data, reply, answer)) {
+    QString unreadable;
+    const auto verdict = judgeResend(row.service, row.data, reply, answer, &unreadable);
+    ValkornMobile::RequestFailure::of(reply).log(lcServiceRequest());
+    if (verdict == Resend::Accepted) {
         qCInfo(lcServiceRequest, "Sending %ls request from %ls has succeeded this time", qUtf16Printable(row.service),
                qUtf16Printable(timestampText));
         deleteRow(row.rowId);
+    } else if (verdict == Resend::Unreadable) {
+        ValkornMobile::RequestFailure::malformed(reply, unreadable).log(lcServiceRequest());
+        countAttempt(row);
     } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
         countAttempt(row);
     } else if (status == 401 || status == 403) {

@@ -14,6 +14,11 @@ struct RoleName
     SoftwareActivationServiceRequest::ActivationRole role;
 };
 
+const ValkornMobile::WebRequest &SignIn = ValkornMobile::WebRequest::declare(
+        {"sign-in", "OrvoControl::SoftwareActivationServiceRequest",
+         QT_TRANSLATE_NOOP("OrvoControl::SoftwareActivationServiceRequest", "The sign-in at VALKORN failed."),
+         ValkornMobile::RequestFailure::ProfileCredentials});
+
 const RoleName s_roleNames[] = {
     {"customer", SoftwareActivationServiceRequest::Customer},
     {"service", SoftwareActivationServiceRequest::Service},
@@ -35,7 +40,7 @@ SoftwareActivationServiceRequest::ActivationRoles roleFromName(const QString &na
 } // namespace
 
 SoftwareActivationServiceRequest::SoftwareActivationServiceRequest(VehicleState vehicleState, QObject *parent)
-    : AbstractWebServiceRequest{QStringLiteral("activation"), QStringLiteral("activation"), parent}
+    : AbstractWebServiceRequest{SignIn, QStringLiteral("activation"), QStringLiteral("activation"), parent}
     , m_vehicleState{vehicleState}
 {}
 

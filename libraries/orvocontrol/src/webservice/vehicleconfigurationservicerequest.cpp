@@ -2,8 +2,20 @@
 
 namespace OrvoControl {
 
+namespace {
+
+// Asked by the program on its own at every start; the provider it has stands in.
+const ValkornMobile::WebRequest &ConfigurationUpdate = ValkornMobile::WebRequest::declare(
+        {"configuration update", "OrvoControl::VehicleConfigurationServiceRequest",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationServiceRequest",
+                           "VALKORN could not be asked for a newer vehicle configuration."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
+
+} // namespace
+
 VehicleConfigurationServiceRequest::VehicleConfigurationServiceRequest(QObject *parent)
-    : AbstractWebServiceRequest{QStringLiteral("configurationUpdate"), QStringLiteral("configurationUpdate"), parent}
+    : AbstractWebServiceRequest{ConfigurationUpdate, QStringLiteral("configurationUpdate"),
+                                QStringLiteral("configurationUpdate"), parent}
 {}
 
 QUrl VehicleConfigurationServiceRequest::configProvider() const

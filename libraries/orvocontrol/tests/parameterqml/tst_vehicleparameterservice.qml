@@ -40,7 +40,8 @@ TestCase {
     function test_unknownBody() {
         var result = resultOf(function (done) { VehicleParameterService.fetchParameterHistory("9999", done) })
         compare(result.errorCode, VehicleParameterService.AuthorizationError)
-        compare(result.errorString, "No such VALKORN body found, please verify the equipment id used.")
+        compare(result.errorString, "The parametrizations of the body could not be requested from VALKORN. "
+                + "No such VALKORN body found, please verify the equipment id used.")
         compare(result.equipmentId, "9999")
         verify(result.history === undefined)
     }
@@ -100,7 +101,8 @@ TestCase {
             }))
         })
         compare(unknown.code, VehicleParameterService.NetworkError)
-        compare(unknown.text, "Could not verify this equipment id: No such VALKORN body found, please verify the equipment id used.")
+        compare(unknown.text, "Could not verify this equipment id: The parametrizations of the body could not be requested "
+                + "from VALKORN. No such VALKORN body found, please verify the equipment id used.")
         compare(unknown.ids.length, 0)
     }
 }
