@@ -6,6 +6,7 @@
 #include "crashlog.h"
 #include "globalaccessors.h"
 #include "platformservice.h"
+#include "requestfailure.h"
 #include "signalsafewriter.h"
 #include "softassert.h"
 
@@ -28,6 +29,12 @@ namespace ValkornCloud {
 namespace {
 
 constexpr auto CrashesContainer = "crashes";
+
+// Sent by the program on its own at a start; a report that fails is sent at the next.
+const ValkornMobile::WebRequest &CrashReport = ValkornMobile::WebRequest::declare(
+        {"crash report", "ValkornCloud::DeploymentService",
+         QT_TRANSLATE_NOOP("ValkornCloud::DeploymentService", "The report of the program's last crash could not be sent."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
 
 // Creates the file when absent, without truncating it, readable by the user only; a file
 // that cannot be opened is skipped.
@@ -231,7 +238,9 @@ bool DeploymentService::Private::uploadFile(UploadPriority priority, const QStri
     }
     data->setParent(storage);
 
-    const Azure::BlobStorageSignRequest signRequest{{QLatin1String{CrashesContainer}, blobName(fileName)}, Azure::Create, {}};
+    Azure::BlobStorageRequest blob{QLatin1String{CrashesContainer}, blobName(fileName)};
+    blob.setKind(CrashReport);
+    const Azure::BlobStorageSignRequest signRequest{blob, Azure::Create, {}};
     storage->sign(signRequest, [storage, data, fileName](Azure::BlobStorageRequest request) {
         storage->put(request, data, [data, fileName](Azure::BlobStorage::Error error) {
             data->deleteLater();

@@ -3,11 +3,13 @@
 #include "blobstorage.h"
 #include "httpsupport.h"
 #include "jsonparsing.h"
+#include "requestfailure.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QSettings>
 
 namespace ValkornCloud {
@@ -19,6 +21,12 @@ namespace {
 constexpr auto ReleasesContainer = "releases";
 // The maker's web site; replaceable through the setting "Cloud/WebSite".
 constexpr auto DefaultWebSite = "https://www.valkorn.com/";
+
+// Asked by the program on its own; the window offers a newer version only once one is known.
+const ValkornMobile::WebRequest &UpdateCheck = ValkornMobile::WebRequest::declare(
+        {"update check", "ValkornCloud::DeploymentService",
+         QT_TRANSLATE_NOOP("ValkornCloud::DeploymentService", "The check for a newer version of the program failed."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
 
 bool sharesGroup(const QStringList &groups, const QStringList &releaseGroups)
 {
@@ -125,6 +133,7 @@ void DeploymentService::findNewVersions()
 
     Azure::BlobStorageRequest request{QLatin1String{ReleasesContainer}, d->applicationId + QStringLiteral(".json")};
     request.setCachePolicy(Azure::BlobStorageRequest::AlwaysNetwork);
+    request.setKind(UpdateCheck);
     qCInfo(lcDeployment, "Retreiving update information from %ls", qUtf16Printable(request.blobName()));
     Azure::BlobStorage::shared()->get(request, [this](QIODevice *device, QString errorText) {
         handleReleaseFile(device, errorText);
@@ -145,8 +154,11 @@ void DeploymentService::handleReleaseFile(QIODevice *device, const QString &erro
     }
     QJsonParseError error;
     const auto document = ValkornMobile::parseJson(content, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcDeployment, "Could not parse update information: %ls", qUtf16Printable(error.errorString()));
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        const auto why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list of versions");
+        if (const auto reply = qobject_cast<const QNetworkReply *>(device))
+            ValkornMobile::RequestFailure::malformed(reply, why).log(lcDeployment());
+        qCWarning(lcDeployment, "Could not parse update information: %ls", qUtf16Printable(why));
         return;
     }
 

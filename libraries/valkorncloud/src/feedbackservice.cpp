@@ -3,6 +3,7 @@
 #include "applicationlog.h"
 #include "blobstorage.h"
 #include "deploymentservice.h"
+#include "requestfailure.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,6 +22,14 @@ namespace {
 Q_LOGGING_CATEGORY(lcFeedback, "valkorn.cloud.feedbackservice")
 
 constexpr auto FeedbackContainer = "feedback";
+
+using ValkornMobile::WebRequest;
+const WebRequest &IssueReport = WebRequest::declare(
+        {"issue report", "ValkornCloud::FeedbackService",
+         QT_TRANSLATE_NOOP("ValkornCloud::FeedbackService", "Failed to submit your issue report.")});
+const WebRequest &IssueAttachment = WebRequest::declare(
+        {"issue report attachment", "ValkornCloud::FeedbackService",
+         QT_TRANSLATE_NOOP("ValkornCloud::FeedbackService", "Failed to submit application log.")});
 // A customer id becomes part of blob names: only these characters, and not too many.
 constexpr int MaximumCustomerIdLength = 64;
 
@@ -63,11 +72,6 @@ void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data,
                   });
 }
 
-// A failed upload tells its cause after the failure itself.
-QString failureMessage(const QString &failed, const ValkornMobile::RequestFailure &failure)
-{
-    return failed + QLatin1Char('\n') + failure.text();
-}
 
 // Names the file that failed, unless it is one of the application's own logs.
 QString unreadableAttachmentMessage(const QString &filePath)
@@ -153,6 +157,7 @@ void FeedbackService::sendReport(const QJsonObject &reportObject, SendReportCall
     report->callback = std::move(callback);
 
     Azure::BlobStorageRequest request{QLatin1String{FeedbackContainer}, report->feedbackId + QStringLiteral(".json")};
+    request.setKind(IssueReport);
     request.setMetaData(QStringLiteral("metadata_content_type"), QStringLiteral("application/json"));
     request.setMetaData(QStringLiteral("feedbackId"), report->feedbackId);
     for (auto it = reportObject.constBegin(); it != reportObject.constEnd(); ++it) {
@@ -167,7 +172,7 @@ void FeedbackService::sendReport(const QJsonObject &reportObject, SendReportCall
     const auto submitLogFile = reportObject.value(QLatin1String{"submitLogFile"}).toBool();
     uploadBlob(request, buffer, [this, report, submitLogFile](const ValkornMobile::RequestFailure &failure) {
         if (failure.failed())
-            report->callBack(failureMessage(tr("Failed to submit your issue report."), failure), UploadFailed);
+            report->callBack(failure.text(), UploadFailed);
         else if (submitLogFile)
             sendLogFiles(report);
         else
@@ -206,12 +211,13 @@ void FeedbackService::sendAttachments(const std::shared_ptr<Report> &report)
 
     Azure::BlobStorageRequest request{QLatin1String{FeedbackContainer},
                                       report->feedbackId + QLatin1Char('-') + QFileInfo{attachment.filePath}.fileName()};
+    request.setKind(IssueAttachment);
     request.setMetaData(QStringLiteral("metadata_content_type"), attachment.contentType);
     request.setMetaData(QStringLiteral("feedbackId"), report->feedbackId);
 
     uploadBlob(request, file, [this, report, attachment](const ValkornMobile::RequestFailure &failure) {
         if (failure.failed()) {
-            report->callBack(failureMessage(tr("Failed to submit application log."), failure), UploadFailed);
+            report->callBack(failure.text(), UploadFailed);
             return;
         }
         report->uploadedAttachments.append(attachment);

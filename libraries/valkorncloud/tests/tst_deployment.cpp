@@ -598,7 +598,7 @@ void TestDeployment::feedbackUploadFails()
 
     QCOMPARE(error, FeedbackService::UploadFailed);
     // Told by what kept the signature away, not by the unsigned upload's refusal.
-    QVERIFY2(message.startsWith(QStringLiteral("Failed to submit your issue report.\nThe server 127.0.0.1:")), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Failed to submit your issue report. The server 127.0.0.1:")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("(HTTP 404)")), qPrintable(message));
     QVERIFY(feedbackBlobs(QStringLiteral("refused-")).isEmpty());
     QCOMPARE(capture.matching(QStringLiteral("Failed to upload refused-")).size(), 1);

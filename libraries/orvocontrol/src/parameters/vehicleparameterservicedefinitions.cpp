@@ -6,10 +6,12 @@
 #include "authenticationservice.h"
 #include "blobstorage.h"
 #include "profileservice.h"
+#include "requestfailure.h"
 #include "staticparametermodel.h"
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QNetworkReply>
 
 namespace OrvoControl {
 
@@ -22,9 +24,17 @@ using ValkornCloud::Azure::ContainerStorageRequest;
 
 const auto Container = QStringLiteral("configurations");
 
+// Asked by the program on its own at a start; the definitions it has stay in use.
+const ValkornMobile::WebRequest &Definitions = ValkornMobile::WebRequest::declare(
+        {"parameter definitions", "OrvoControl::VehicleParameterService",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                           "The newer parameter definitions could not be downloaded from VALKORN."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
+
 BlobStorageRequest blobRequest(VehicleParameterService::StorageLocation location, const QString &versionId = {})
 {
     BlobStorageRequest request{Container, VehicleParameterService::blobName(location)};
+    request.setKind(Definitions);
     request.setVersionId(versionId);
     request.setDate(QDateTime::currentDateTime());
     return request;
@@ -126,8 +136,12 @@ void VehicleParameterService::updateStaticParameterModel()
                     return;
                 }
                 const auto model = StaticParameterModel::fromJson(device->readAll(), QStringLiteral("from cloud"));
-                if (!model.validate())
+                if (!model.validate()) {
+                    if (const auto reply = qobject_cast<const QNetworkReply *>(device))
+                        ValkornMobile::RequestFailure::malformed(reply, QStringLiteral("not valid parameter definitions"))
+                                .log(lcParameterService());
                     return;
+                }
                 self->cacheStaticParameterModel(location, cloudVersion, model);
                 self->replaceStaticParameterModel(model);
             });

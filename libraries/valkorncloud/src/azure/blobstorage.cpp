@@ -321,8 +321,7 @@ std::pair<BlobStorage::Error, ValkornMobile::RequestFailure> putResult(QNetworkR
     reply->deleteLater();
     TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
     const auto failure = ValkornMobile::RequestFailure::of(reply);
-    if (failure.failed())
-        qCWarning(lcBlobStorage, "Could not upload blob data: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+    failure.log(lcBlobStorage());
     return {failure.failed() ? BlobStorage::GenericError : BlobStorage::NoError, failure};
 }
 
@@ -383,7 +382,10 @@ QNetworkRequest BlobStorage::makeRequest(const StorageRequest &storageRequest, c
     if (storageRequest.timeout().count() != 0)
         query.append({QStringLiteral("timeout"), QString::number(storageRequest.timeout().count())});
     query.append(items);
-    return makeBaseRequest(resource, encodeQuery(query), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    auto request = makeBaseRequest(resource, encodeQuery(query), QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (const auto kind = storageRequest.kind())
+        kind->mark(request);
+    return request;
 }
 
 QNetworkRequest BlobStorage::makeBlobRequest(const BlobStorageRequest &blobRequest, QList<QPair<QString, QString>> items) const
@@ -474,10 +476,12 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
         // Callers show or log the text; Qt's error texts name the signed address.
-        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed())
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
+            failure.log(lcBlobStorage());
             callBack(finished, nullptr, ValkornMobile::redactSecrets(failure.text()));
-        else
+        } else {
             callBack(finished, reply, QString{});
+        }
     });
 }
 
@@ -550,6 +554,7 @@ void BlobStorage::describe(const BlobStorageRequest &request, InfoCallback callb
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Describe blob");
+        ValkornMobile::RequestFailure::of(reply).log(lcBlobStorage());
         callBack(callback, reply->error() == QNetworkReply::NoError ? describeReply(reply) : BlobInfo{});
     });
 }
@@ -695,7 +700,7 @@ void BlobStorage::handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, L
             });
 }
 
-QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
+QNetworkReply *BlobStorage::sign(const SignRequest &signRequest, const ValkornMobile::WebRequest *kind)
 {
     const auto manager = networkAccessManager();
     if (!manager)
@@ -721,6 +726,8 @@ QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
     request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (kind)
+        kind->mark(request);
     return manager->get(request);
 }
 
@@ -728,7 +735,7 @@ template<class Request>
 void BlobStorage::signRequest(const SignRequest &signRequest, const Request &storageRequest,
                               SignFailureCallback<Request> callback)
 {
-    const auto reply = sign(signRequest);
+    const auto reply = sign(signRequest, storageRequest.kind());
     if (!reply)
         return;
 
@@ -741,7 +748,7 @@ void BlobStorage::signRequest(const SignRequest &signRequest, const Request &sto
         auto signedRequest = storageRequest;
         const auto failure = ValkornMobile::RequestFailure::of(reply);
         if (failure.failed())
-            qCWarning(lcBlobStorage, "Could not sign the request: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+            failure.log(lcBlobStorage());
         else
             signedRequest.setAccessSignature(QString::fromLatin1(ValkornMobile::trimmed(ValkornMobile::readLine(body))));
         callBack(callback, signedRequest, failure);

@@ -102,7 +102,8 @@ public:
 
     // Asks the signature service; the callback forms hand back a copy of the request value,
     // signed on success and unchanged on failure.
-    QNetworkReply *sign(const SignRequest &signRequest);
+    // Marked as of `kind`, the kind of the request the signature is for.
+    QNetworkReply *sign(const SignRequest &signRequest, const ValkornMobile::WebRequest *kind = nullptr);
     void sign(const BlobStorageSignRequest &signRequest, SignCallback<BlobStorageRequest> callback);
     void sign(const ContainerStorageSignRequest &signRequest, SignCallback<ContainerStorageRequest> callback);
     void sign(const BlobStorageSignRequest &signRequest, SignFailureCallback<BlobStorageRequest> callback);

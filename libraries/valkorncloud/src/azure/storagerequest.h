@@ -8,6 +8,10 @@
 
 #include <chrono>
 
+namespace ValkornMobile {
+struct WebRequest;
+}
+
 namespace ValkornCloud::Azure {
 
 // What every blob-service request value carries: its container, its shared-access
@@ -34,11 +38,17 @@ public:
     // The container name, percent-encoded, followed by "/".
     QUrl containerUrl() const;
 
+    // The kind of request the program sends with it (and asks its signature for): its
+    // failure is told in that kind's words. A declared kind, which lives for the process.
+    void setKind(const ValkornMobile::WebRequest &kind) { m_kind = &kind; }
+    const ValkornMobile::WebRequest *kind() const { return m_kind; }
+
 private:
     QString m_correlationId;
     QString m_containerName;
     QString m_accessSignature;
     std::chrono::seconds m_timeout{0};
+    const ValkornMobile::WebRequest *m_kind = nullptr;
 };
 
 } // namespace ValkornCloud::Azure
