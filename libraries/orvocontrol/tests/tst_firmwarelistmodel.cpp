@@ -10,6 +10,7 @@
 
 #include "support/cloudpeers.h"
 #include "globalaccessors.h"
+#include "localfilenotices.h"
 #include "networkaccessibility.h"
 #include "profileservice.h"
 #include "translationsmodel.h"
@@ -555,10 +556,61 @@ private slots:
 
         const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
         QVERIFY(reloadAndWait(*model));
-        QCOMPARE(model->errorString(), QStringLiteral("Could not create local copy of firmware archive."));
+        const auto remove = qScopeGuard([&local] { QFile::remove(local); });
+        QVERIFY2(model->errorString().startsWith(QStringLiteral("Could not create local copy of firmware archive.\n")
+                                                 + copyUnreadable(local, QStringLiteral("it is not a file"))),
+                 qPrintable(model->errorString()));
         QVERIFY(!m_manager.operations.contains(QStringLiteral("GET orvo3.db")));
         QVERIFY(QFileInfo{local}.exists() && !QFileInfo{local}.isFile());
-        QVERIFY(QFile::remove(local));
+    }
+
+    // A local copy that is there and cannot be read is named with its cause, on the firmware
+    // screen and in the window's notices, whatever else failed or stands in.
+    void unreadableCopyIsNamed_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("cause");
+        const auto offline = QStringLiteral("Download of firmware archive failed. This computer is not connected to a "
+                                            "network. Connect it and try again.\n");
+        QTest::newRow("damaged, offline") << "damaged" << false << offline << "it is damaged";
+        QTest::newRow("a pipe, offline") << "pipe" << false << offline << "it is not a file but a folder, a pipe or a device";
+        // The cloud's copy is that very file, which the program cannot read.
+        QTest::newRow("damaged, the cloud's own") << "damaged" << true << "" << "it is damaged";
+    }
+
+    void unreadableCopyIsNamed()
+    {
+        QFETCH(QString, copy);
+        QFETCH(bool, online);
+        QFETCH(QString, before);
+        QFETCH(QString, cause);
+        const QString local = m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db"));
+        QVERIFY(m_firmwareFolder.mkpath(QStringLiteral(".")));
+        const QByteArray damaged = "SQLite format 3" + QByteArray(4096, '\x5a');
+        if (copy == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(local).constData(), 0600) == 0);
+        } else {
+            QFile file{local};
+            QVERIFY(file.open(QFile::WriteOnly) && file.write(damaged) == damaged.size());
+        }
+        const auto remove = qScopeGuard([&local] { QFile::remove(local); });
+        CuttingServer server;
+        server.announced = damaged;
+        QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), server.url());
+        ValkornMobile::setNetworkAccessible(&m_manager, online);
+
+        const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
+        QVERIFY(reloadAndWait(*model));
+        QCOMPARE(model->state(), FirmwareListModel::ErrorState);
+        QCOMPARE(model->errorString(), before + copyUnreadable(local, cause) + QLatin1Char('.'));
+        const auto notices = ValkornMobile::LocalFileNotices::get()->texts().join(QLatin1Char('\n'));
+        QVERIFY2(notices.contains(local) && notices.contains(cause), qPrintable(notices));
+        // Left as it was; a pipe is not opened, it would hold the read.
+        QVERIFY(QFileInfo{local}.exists());
+        if (copy != QLatin1String("pipe"))
+            QCOMPARE(fileContent(local), damaged);
     }
 
     void prefetchVisitsEveryTarget()
@@ -670,6 +722,11 @@ private:
         model.reload();
         return QTest::qWaitFor([&] { return !states.isEmpty() && model.state() != FirmwareListModel::UpdatingState; },
                                Timeout);
+    }
+
+    static QString copyUnreadable(const QString &path, const QString &cause)
+    {
+        return QStringLiteral("The local copy %1 of the firmware archive could not be read: %2").arg(path, cause);
     }
 
     static QTimer *retryTimer(const FirmwareListModel &model)

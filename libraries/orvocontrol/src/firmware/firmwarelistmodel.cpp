@@ -2,6 +2,7 @@
 #include "firmwarelistmodel_p.h"
 
 #include "fileutils.h"
+#include "localfile.h"
 #include "modelhelper.h"
 #include "platformservice.h"
 #include "profileservice.h"
@@ -418,11 +419,12 @@ QUuid FirmwareListModel::archiveKey()
     return key.isNull() ? QUuid{QLatin1String{DefaultArchiveKey}} : key;
 }
 
-QSqlDatabase FirmwareListModel::openDatabase(const QString &fileName, const QString &connectionName)
+QSqlDatabase FirmwareListModel::openDatabase(const QString &fileName, const QString &connectionName,
+                                             ValkornMobile::FileFault *fault)
 {
     return ValkornMobile::database(lcFirmwareModel(), connectionName, fileName, {}, archiveKey(),
                                    ValkornMobile::DatabaseOpenMode::DoNotCreate,
-                                   ValkornMobile::DatabaseEncryptionMode::PreserveEncryption);
+                                   ValkornMobile::DatabaseEncryptionMode::PreserveEncryption, fault);
 }
 
 void FirmwareListModel::closeDatabase()
@@ -445,6 +447,12 @@ QVariant FirmwareListModel::selectValue(const QString &statement) const
 
 bool FirmwareListModel::readDatabase(const QString &fileName)
 {
+    return readArchive(fileName, nullptr);
+}
+
+bool FirmwareListModel::readArchive(const QString &fileName, ValkornMobile::FileFault *fault)
+{
+    using ValkornMobile::FileFault;
     if (SOFT_ASSERT(lcFirmwareModel, !fileName.isEmpty()))
         return false;
 
@@ -453,11 +461,32 @@ bool FirmwareListModel::readDatabase(const QString &fileName)
     // query that has not gone yet.
     static int connectionCounter = 0;
     const QString connectionName = QString::fromLatin1(metaObject()->className()) + QString::number(++connectionCounter);
-    m_database = openDatabase(fileName, connectionName);
+    auto cause = FileFault::None;
+    m_database = openDatabase(fileName, connectionName, &cause);
 
     const bool result = m_database.isOpen() && readRows();
+    // A file that is there and is read as nothing the archive's key opens is not an archive.
+    if (!result && (cause == FileFault::None || cause == FileFault::Other)
+        && ValkornMobile::LocalFile::check(fileName) == FileFault::None)
+        cause = FileFault::Damaged;
+    if (fault)
+        *fault = result ? FileFault::None : cause;
     setState(IdleState);
     return result;
+}
+
+QString FirmwareListModel::tellUnreadableCopy(const QString &fileName, ValkornMobile::FileFault fault)
+{
+    // Not among the files the program keeps for good: a copy of the cloud's, which the next
+    // download replaces.
+    static const ValkornMobile::KeptFile archive{
+            "firmware archive", ValkornMobile::KeptFile::Documents, "OrvoControl::FirmwareListModel",
+            QT_TRANSLATE_NOOP("OrvoControl::FirmwareListModel", "the local copy of a firmware archive"), nullptr};
+    ValkornMobile::LocalFile::tell(lcFirmwareModel(), archive, fileName, ValkornMobile::LocalFile::Reading, fault,
+                                   QT_TRANSLATE_NOOP("OrvoControl::FirmwareListModel",
+                                                     "It is left as it is; the next download of the archive replaces it."));
+    return tr("The local copy %1 of the firmware archive could not be read: %2.")
+            .arg(QDir::toNativeSeparators(fileName), ValkornMobile::LocalFile::reason(fault));
 }
 
 bool FirmwareListModel::readRows()

@@ -3,6 +3,7 @@
 #include "orvocontrol_global.h"
 
 #include "deviceinfo.h"
+#include "localfile.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
@@ -126,7 +127,8 @@ public:
     // The archive's base name, "-valkorn" appended for staff; empty for a target without one.
     static QString firmwareBasename(FirmwareTarget target);
     static std::optional<QString> archivePath(const QDir &folder, FirmwareTarget target);
-    static QSqlDatabase openDatabase(const QString &fileName, const QString &connectionName);
+    static QSqlDatabase openDatabase(const QString &fileName, const QString &connectionName,
+                                     ValkornMobile::FileFault *fault = nullptr);
     // The key every archive is encrypted with; the setting "Firmware/ArchiveKey" can replace it.
     static QUuid archiveKey();
     // Where the cloud copies are; the setting "Cloud/Endpoints/FirmwareContainer" can
@@ -161,6 +163,11 @@ private:
     void setProgress(double progress);
     void reportError(const QString &errorString);
 
+    // readDatabase(), and why a file that is there could not be read.
+    bool readArchive(const QString &fileName, ValkornMobile::FileFault *fault);
+    // Tells, in the window and the log, that the local copy could not be read; the text for
+    // the firmware screen.
+    static QString tellUnreadableCopy(const QString &fileName, ValkornMobile::FileFault fault);
     void closeDatabase();
     QVariant selectValue(const QString &statement) const;
     bool readRows();

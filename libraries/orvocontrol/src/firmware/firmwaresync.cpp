@@ -37,11 +37,16 @@ constexpr qint64 ChunkSize = 16384;
 
 constexpr auto DefaultFirmwareContainer = "https://valkornfirmware.blob.core.windows.net/firmware/";
 
+// The check for a newer archive and its download. Asked for by the user, a failure is told
+// on the firmware screen; the program's own checks tell it only where no copy stands in.
+const ValkornMobile::WebRequest &ArchiveDownload = ValkornMobile::WebRequest::declare(
+        {"firmware archive", "OrvoControl::FirmwareListModel",
+         QT_TRANSLATE_NOOP("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")});
+
 QString downloadFailureText(const ValkornMobile::RequestFailure &failure)
 {
-    qCWarning(lcFirmwareModel, "The firmware archive could not be had: %ls", qUtf16Printable(failure.logText()));
-    return QCoreApplication::translate("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")
-           + QLatin1Char(' ') + failure.text();
+    failure.log(lcFirmwareModel());
+    return failure.text();
 }
 
 } // namespace
@@ -68,6 +73,7 @@ std::optional<FirmwareListModel::DownloadContext> FirmwareListModel::DownloadCon
 
     // Archives are read anonymously: the request carries no credentials.
     QNetworkRequest request{firmwareContainerUrl().resolved(QUrl{firmwareBasename(target) + QLatin1String(".db")})};
+    ArchiveDownload.mark(request);
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QString userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion();
@@ -97,8 +103,9 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
 
     const auto manager = networkAccessManager();
     if (!manager || ValkornMobile::isNetworkNotAccessible(manager)) {
-        fallBack(*context, target, downloadFailureText(ValkornMobile::RequestFailure{ValkornMobile::RequestFailure::Offline,
-                                                                                       context->request.url()}));
+        fallBack(*context, target,
+                 downloadFailureText(ValkornMobile::RequestFailure{ArchiveDownload, ValkornMobile::RequestFailure::Offline,
+                                                                   context->request.url()}));
         return;
     }
 
@@ -122,8 +129,11 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
             if (digest.result().toBase64() == reply->rawHeader("Content-MD5")) {
                 qCInfo(lcFirmwareModel, "%s: Local copy of firmware archive is up to date, no download required",
                        firmwareTargetKey(target));
-                if (!readDatabase(context.databaseFileName))
+                // The cloud's own copy, then, is one the program cannot read.
+                if (auto fault = ValkornMobile::FileFault::None; !readArchive(context.databaseFileName, &fault)) {
                     qCWarning(lcFirmwareModel, "Reading of firmware archive has failed");
+                    reportError(tellUnreadableCopy(context.databaseFileName, fault));
+                }
                 return;
             }
         }
@@ -138,10 +148,12 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
 {
     // The local copy is replaced through a link as a file: never where a folder, pipe or
     // device stands (as root, a link to /dev/zero would lose the device).
-    if (ValkornMobile::LocalFile::check(context.databaseFileName) == ValkornMobile::FileFault::NotRegularFile) {
+    if (const auto fault = ValkornMobile::LocalFile::check(context.databaseFileName);
+        fault == ValkornMobile::FileFault::NotRegularFile) {
         qCWarning(lcFirmwareModel, "Could not write firmware archive to %ls: it is not a file",
                   qUtf16Printable(context.databaseFileName));
-        reportError(tr("Could not create local copy of firmware archive."));
+        reportError(tr("Could not create local copy of firmware archive.") + QLatin1Char('\n')
+                    + tellUnreadableCopy(context.databaseFileName, fault));
         return;
     }
     auto file = std::make_unique<QSaveFile>(context.databaseFileName);
@@ -185,6 +197,9 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
         if (expected.isEmpty() || digest->result().toBase64() != expected) {
             qCWarning(lcFirmwareModel, "%s: Downloaded firmware archive does not match its Content-MD5 %s",
                       firmwareTargetKey(target), expected.isEmpty() ? "(none given)" : expected.constData());
+            ValkornMobile::RequestFailure::malformed(reply, expected.isEmpty() ? QStringLiteral("no checksum given")
+                                                                               : QStringLiteral("not the checksum given"))
+                    .log(lcFirmwareModel());
             delete temporaryFile;
             const auto cause = expected.isEmpty()
                                        ? tr("The cloud gave no checksum for the archive, so it could not be checked and "
@@ -209,12 +224,19 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
     });
 }
 
-void FirmwareListModel::fallBack(const DownloadContext &context, FirmwareTarget target, const QString &errorString)
+void FirmwareListModel::fallBack(const DownloadContext &context, FirmwareTarget target, const QString &failure)
 {
     const bool hadRows = !m_rows.isEmpty();
     bool copyRead = false;
-    if (!hadRows)
-        copyRead = readDatabase(context.databaseFileName) || readDatabase(context.fallbackFileName);
+    auto errorString = failure;
+    if (!hadRows) {
+        // A copy that is there and cannot be read is named, whatever stands in for it.
+        auto fault = ValkornMobile::FileFault::None;
+        copyRead = readArchive(context.databaseFileName, &fault);
+        if (!copyRead && fault != ValkornMobile::FileFault::Missing)
+            errorString += QLatin1Char('\n') + tellUnreadableCopy(context.databaseFileName, fault);
+        copyRead = copyRead || readDatabase(context.fallbackFileName);
+    }
 
     if (context.mode == ExplicitReloadMode) {
         reportError(errorString);
