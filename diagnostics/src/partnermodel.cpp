@@ -37,6 +37,12 @@ Q_LOGGING_CATEGORY(lcPartners, "valkorn.models.partners")
 const auto BuiltInList = QStringLiteral(":/config/ServicePartners.json");
 const auto CacheFileName = QStringLiteral("ServicePartners.json");
 
+// Asked by the directory on its own; the cached or the built-in list stands in.
+const ValkornMobile::WebRequest &PartnerList = ValkornMobile::WebRequest::declare(
+        {"partner list", "Diagnostics::PartnerModel",
+         QT_TRANSLATE_NOOP("Diagnostics::PartnerModel", "The list of VALKORN service partners could not be downloaded."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
+
 std::chrono::milliseconds s_transferTimeout{60000};
 
 // The JSON keys of the text roles, by role.
@@ -102,6 +108,7 @@ PartnerModel::PartnerModel(QObject *parent)
         url.setQuery(query);
     }
     QNetworkRequest request{url};
+    PartnerList.mark(request);
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
     request.setTransferTimeout(static_cast<int>(s_transferTimeout.count()));
     const auto reply = manager->get(request);
@@ -132,13 +139,14 @@ void PartnerModel::onReplyFinished(QNetworkReply *reply)
     if (reply->error() == QNetworkReply::NoError) {
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200) {
             qCInfo(lcPartners, "Got new data for JSON, writing to file");
-            startParse([body, path] { return storeServicePartners(body, path); });
+            const auto malformed = ValkornMobile::RequestFailure::malformed(reply, {});
+            startParse([body, path, malformed] { return storeServicePartners(body, path, malformed); });
             return;
         }
         qCWarning(lcPartners, "No new data, ignoring");
     } else {
-        qCWarning(lcPartners, "Could not download the partner list, keeping the cache: %ls",
-                  qUtf16Printable(ValkornMobile::RequestFailure::of(reply).logText()));
+        qCWarning(lcPartners, "Could not download the partner list, keeping the cache");
+        ValkornMobile::RequestFailure::of(reply).log(lcPartners());
     }
     startParse([path] { return loadServicePartnersFile(path); });
 }
@@ -155,14 +163,16 @@ void PartnerModel::startParse(std::function<QJsonArray()> job)
     watcher->setFuture(QtConcurrent::run(std::move(job)));
 }
 
-QJsonArray PartnerModel::storeServicePartners(const QByteArray &body, const QString &path)
+QJsonArray PartnerModel::storeServicePartners(const QByteArray &body, const QString &path,
+                                              const ValkornMobile::RequestFailure &malformed)
 {
     QJsonParseError error;
     const auto document = ValkornMobile::parseJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        qCWarning(lcPartners, "The downloaded partner list is no partner list, keeping the cache: %ls",
-                  qUtf16Printable(error.error != QJsonParseError::NoError ? error.errorString()
-                                                                          : QStringLiteral("Unexpected file format")));
+        const auto why = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                 : QStringLiteral("Unexpected file format");
+        qCWarning(lcPartners, "The downloaded partner list is no partner list, keeping the cache: %ls", qUtf16Printable(why));
+        malformed.withDetail(why).log(lcPartners());
         return loadServicePartnersFile(path);
     }
     if (!holdsAPartner(document.array())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "requestfailure.h"
+
 #include <QAbstractListModel>
 #include <QGeoCoordinate>
 #include <QJsonArray>
@@ -55,8 +57,10 @@ public:
     // warning, when the file cannot be read or holds no array.
     static QJsonArray loadServicePartnersFile(const QString &path);
     // A downloaded list replaces the cache only when it is a partner list, and at once;
-    // otherwise the cache stays and is read.
-    static QJsonArray storeServicePartners(const QByteArray &body, const QString &path);
+    // otherwise the cache stays and is read, and the answer is logged as the failure
+    // `malformed` tells once its cause is put in.
+    static QJsonArray storeServicePartners(const QByteArray &body, const QString &path,
+                                           const ValkornMobile::RequestFailure &malformed);
 
     // How long the download may stall before the cache is shown instead.
     static void setTransferTimeout(std::chrono::milliseconds timeout);

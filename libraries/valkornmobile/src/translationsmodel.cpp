@@ -34,6 +34,11 @@ const auto s_mainCatalogue = QStringLiteral("mobileapps.qm");
 const char s_identityContext[] = "TranslationsModel";
 // Catalogues are taken only from the maker's host; the setting replaces it (tests).
 const auto s_downloadHostKey = QStringLiteral("Translations/DownloadHost");
+// Fetched on its own for a downloaded provider; the program's own catalogues stand in.
+const WebRequest &Catalogue = WebRequest::declare(
+        {"translation catalogue", "ValkornMobile::TranslationsModel",
+         QT_TRANSLATE_NOOP("ValkornMobile::TranslationsModel", "A translation could not be downloaded."),
+         RequestFailure::NoCredentials, WebRequest::Log});
 const auto s_defaultDownloadHost = QStringLiteral("www.valkorn.com");
 // Far beyond any catalogue of ours (the largest built-in one has a few hundred KiB).
 constexpr qint64 s_maximumCatalogueSize = 4 * 1024 * 1024;
@@ -420,6 +425,7 @@ void TranslationsModel::fetchNextTranslation()
         }
 
         QNetworkRequest request{url};
+        Catalogue.mark(request);
         // A redirection could lead to another host.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         // A stalled host would hold the catalogues after it for the rest of the run.
@@ -452,14 +458,17 @@ void TranslationsModel::onDownloadFinished(QNetworkReply *reply)
         qCWarning(lcTranslations, "Failed to fetch external translation %ls: %ls", qUtf16Printable(displayUrl(reply->url())),
                   qUtf16Printable(failure.logText()));
     } else if (bytes.isEmpty()) {
+        RequestFailure::malformed(reply, QStringLiteral("empty")).log(lcTranslations());
         qCWarning(lcTranslations, "Failed to fetch external translation %ls: it is empty",
                   qUtf16Printable(displayUrl(reply->url())));
     } else {
         auto translator = std::make_unique<QTranslator>(this);
-        if (translator->load(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))
+        if (translator->load(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size())) {
             m_externalTranslations.push_back({std::move(translator), std::move(bytes)});
-        else
+        } else {
             qCWarning(lcTranslations, "Cannot load translations from %ls", qUtf16Printable(displayUrl(reply->url())));
+            RequestFailure::malformed(reply, QStringLiteral("not a translation catalogue")).log(lcTranslations());
+        }
     }
     fetchNextTranslation();
 }

@@ -299,7 +299,7 @@ private slots:
                                                       + foreign.toString()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression{"^Failed to fetch external translation "
                                                               + QRegularExpression::escape(m_server.url("/huge.qm").toString())
-                                                              + ": AnswerTooLarge"});
+                                                              + ": translation catalogue failed: AnswerTooLarge"});
         const auto plain = QUrl{QStringLiteral("http://127.0.0.1:%1/tlh.qm").arg(m_server.serverPort())};
         QVERIFY(download(model, {plain, foreign, m_server.url("/missing.qm"), m_server.url("/huge.qm"), m_server.url("/de.qm"),
                                  m_server.url("/broken.qm"), m_server.url("/tlh.qm")}));

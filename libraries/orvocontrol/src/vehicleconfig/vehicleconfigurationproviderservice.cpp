@@ -53,6 +53,13 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfigProvider, "valkorn.config.provider")
 
 const QUrl FallbackProviderUrl{QStringLiteral("qrc:///config/structures/FallbackConfigurationProvider.qml")};
+// Fetched by the program on its own after a configuration update named it: the provider and
+// the files it names. The provider it has stands in.
+const ValkornMobile::WebRequest &ProviderDownload = ValkornMobile::WebRequest::declare(
+        {"configuration provider", "OrvoControl::VehicleConfigurationProviderService",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                           "The newer vehicle configuration could not be downloaded from VALKORN."),
+         ValkornMobile::RequestFailure::NoCredentials, ValkornMobile::WebRequest::Log});
 // The downloaded provider and the address it came from; replies are cut off at 16 MiB.
 const ValkornMobile::KeptFile &ProviderFile = ValkornMobile::LocalFile::keep(
         {"configurationProvider.qml", ValkornMobile::KeptFile::Data, "OrvoControl::VehicleConfigurationProviderService",
@@ -1148,6 +1155,7 @@ void VehicleConfigurationProviderService::endUpdate()
 void VehicleConfigurationProviderService::fetch(const QUrl &url)
 {
     QNetworkRequest request{url};
+    ProviderDownload.mark(request);
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
     // A stalled host would otherwise hold the update for the rest of the run.
     request.setTransferTimeout(static_cast<int>(AbstractWebServiceRequest::transferTimeout().count()));
@@ -1162,8 +1170,7 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
     const auto body = reply->readAll();
     TRACE_NETWORK_REPLY(lcConfigProvider, reply, body, "Download of vehicle configuration provider");
     if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
-        qCWarning(lcConfigProvider, "The vehicle configuration provider could not be downloaded: %ls",
-                  qUtf16Printable(failure.logText()));
+        failure.log(lcConfigProvider());
         endUpdate();
         return;
     }
@@ -1189,13 +1196,13 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
                 fetch(m_prefetchUrls.takeLast());
             return;
         }
-        m_candidate = startHost(body, m_newProviderUrl, [this, url = reply->url()](HostedProvider *candidate,
-                                                                                   const QString &refusal) {
+        const auto malformed = ValkornMobile::RequestFailure::malformed(reply, {});
+        m_candidate = startHost(body, m_newProviderUrl, [this, malformed](HostedProvider *candidate, const QString &refusal) {
             if (m_candidate.get() != candidate)
                 return;
+            // What the web service sent is no provider that runs: no answer to the update.
             if (!refusal.isNull()) {
-                qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls", qUtf16Printable(url.toDisplayString()),
-                        qUtf16Printable(refusal));
+                malformed.withDetail(refusal).log(lcConfigProvider());
                 endUpdate();
                 return;
             }
