@@ -1,8 +1,8 @@
 #pragma once
 
-// A server on 127.0.0.1 that fails every request in the one way a test chooses, and the
-// addresses at which nothing answers: for the tests that every kind of request tells each
-// cause of a failure as what it is.
+// A server on 127.0.0.1 that fails every request in the one way a test chooses (unless told
+// to pass some first), and the addresses at which nothing answers: for the tests that every
+// kind of request tells each cause of a failure as what it is.
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -20,6 +20,7 @@ public:
         AnswerStatus,  // answers every request with the status, a short body
         StaySilent,    // reads the request and never answers
         BreakOff,      // announces a body and closes the connection in its middle
+        AnswerMalformed, // answers 200 with a body that is neither XML nor JSON nor anything else
     };
 
     FailingServer()
@@ -48,6 +49,13 @@ public:
     {
         m_behaviour = behaviour;
         m_status = status;
+    }
+
+    // Requests whose request line holds `fragment` are answered with the status and body
+    // instead; with `lastPass`, the server takes no connection after answering one of them.
+    void pass(const QByteArray &fragment, int status, const QByteArray &body, bool lastPass = false)
+    {
+        m_passes.append({fragment, status, body, lastPass});
     }
 
     QUrl url(const QString &path = QStringLiteral("/")) const
@@ -84,9 +92,18 @@ private:
         const auto end = pending.indexOf("\r\n\r\n");
         if (end < 0)
             return;
+        const auto requestLine = pending.left(pending.indexOf("\r\n"));
         // A body of the request (a POST) is read as far as it came; the answer does not wait.
         pending.clear();
         ++requests;
+        for (const auto &passing : qAsConst(m_passes)) {
+            if (!requestLine.contains(passing.fragment))
+                continue;
+            answer(socket, passing.status, passing.body, "application/xml");
+            if (passing.last)
+                close();
+            return;
+        }
         switch (m_behaviour) {
         case StaySilent:
             return;
@@ -96,15 +113,30 @@ private:
             socket->flush();
             socket->disconnectFromHost();
             return;
+        case AnswerMalformed:
+            answer(socket, 200, "]]> no answer {", "text/html");
+            return;
         case AnswerStatus:
             break;
         }
-        const QByteArray body = "{\"error\": \"failing on purpose\"}";
-        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Failing\r\nContent-Type: application/json\r\n"
+        answer(socket, m_status, "{\"error\": \"failing on purpose\"}", "application/json");
+    }
+
+    static void answer(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &type)
+    {
+        socket->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: " + type + "\r\n"
                       "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
+    struct Pass
+    {
+        QByteArray fragment;
+        int status;
+        QByteArray body;
+        bool last;
+    };
+    QList<Pass> m_passes;
     Behaviour m_behaviour = AnswerStatus;
     int m_status = 500;
     bool m_tls = false;
