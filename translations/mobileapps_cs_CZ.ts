@@ -847,6 +847,20 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>Diagnostický protokol nebylo možné odeslat společnosti VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>Seznam servisních partnerů VALKORN nebylo možné stáhnout.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2205,10 +2219,6 @@ ovladač</translation>
         <translation>Žádný přístup k síti</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Zpracování výsledku požadavku selhalo: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>Výsledek požadavku je neplatný.</translation>
     </message>
@@ -2247,6 +2257,14 @@ ovladač</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>Frontu požadavků čekajících na odeslání nebylo možné otevřít: její klíč nelze uložit do nastavení: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>Změnu parametrů čekající na schválení nebylo možné odeslat společnosti VALKORN; zůstává ve frontě.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>Protokol čekající na odeslání nebylo možné odeslat společnosti VALKORN; zůstává ve frontě.</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2507,18 @@ ovladač</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>Archiv dorazil neúplný nebo poškozený a nebyl uložen. Zkuste to později znovu.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>místní kopii archivu firmwaru</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Zůstává tak, jak je; příští stažení archivu jej nahradí.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>Místní kopii %1 archivu firmwaru nebylo možné přečíst: %2.</translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2767,6 @@ Aktualizujte jej co nejdříve.</translation>
         <translation>Tento systém nemá úložiště tajných údajů, které by heslo uchovalo (%1): zůstane jen do ukončení programu a při příštím spuštění je nutné jej zadat znovu.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>Přihlášení k webové službě selhalo; uložený profil nadále platí.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Váš profil nelze uložit do %1: %2. Platí, dokud program neskončí; jakmile bude příčina odstraněna, uloží ho jeho příští změna.</translation>
     </message>
@@ -2751,6 +2777,10 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Váš profil v souboru nastavení %1 nebylo možné přečíst: je poškozen a nebylo možné jej uschovat stranou: %2. Byl ponechán tak, jak je, a dokud program běží, nic se přes něj nezapíše. Vaše číslo zákazníka, vaše role a přijetí prohlášení o ochraně osobních údajů z něj nebylo možné převzít: prohlášení o ochraně osobních údajů bude předloženo znovu a je nutné se znovu přihlásit svým číslem zákazníka.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>Uložený profil nadále platí.</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +3981,13 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>Přihlášení u VALKORN selhalo.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3987,6 +4024,17 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>Záznam o tom, co se stalo s dokumenty staženými z webové služby (%1), nebylo možné přečíst: je poškozen. Byl uschován jako %2. Dosud stažené dokumenty se znovu nespustí, dokud webová služba nepošle jiné; místo nich slouží struktury zabudované v programu.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>Novější konfiguraci vozidel nebylo možné od VALKORN stáhnout.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>Nebylo možné se VALKORN zeptat na novější konfiguraci vozidel.</translation>
     </message>
 </context>
 <context>
@@ -12424,6 +12472,17 @@ Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením s
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>Hlášení o posledním pádu programu nebylo možné odeslat.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>Kontrola novější verze programu selhala.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12922,6 +12981,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Požadavek na %1 selhal (%2). Zkontrolujte síťové připojení a zkuste to znovu.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>Odpověď od %1 nebylo možné přečíst (%2). Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12943,6 +13006,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automaticky / systémový standard</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>Překlad nebylo možné stáhnout.</translation>
     </message>
 </context>
 <context>

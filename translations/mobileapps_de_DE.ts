@@ -847,6 +847,20 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>Der Diagnosebericht konnte nicht an VALKORN gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>Die Liste der VALKORN-Servicepartner konnte nicht heruntergeladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2202,10 +2216,6 @@ herunterladen</translation>
         <translation>Kein Netzwerkzugang</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Auswerten des Anfrageergebnisses fehlgeschlagen: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>Das Anfrageergebnis ist ungültig.</translation>
     </message>
@@ -2244,6 +2254,14 @@ herunterladen</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>Die Warteschlange der zu sendenden Anfragen konnte nicht geöffnet werden: Ihr Schlüssel kann nicht in den Einstellungen gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>Eine Parameteränderung, die auf Freigabe wartet, konnte nicht an VALKORN gesendet werden; sie bleibt in der Warteschlange.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>Ein Bericht, der auf das Senden wartet, konnte nicht an VALKORN gesendet werden; er bleibt in der Warteschlange.</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2504,18 @@ herunterladen</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>Das Archiv kam unvollständig oder beschädigt an und wurde nicht übernommen. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>die lokale Kopie eines Firmware-Archivs</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Sie bleibt, wie sie ist; das nächste Herunterladen des Archivs ersetzt sie.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>Die lokale Kopie %1 des Firmware-Archivs konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -2734,10 +2764,6 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <translation>Dieses System hat keinen Schlüsselspeicher für das Passwort (%1): Es bleibt nur bis zum Ende des Programms erhalten und muss beim nächsten Start erneut eingegeben werden.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>Die Anmeldung beim Webdienst ist fehlgeschlagen; das gespeicherte Profil gilt weiterhin.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Ihr Profil konnte nicht in %1 gespeichert werden: %2. Es gilt, bis das Programm beendet wird; sobald die Ursache behoben ist, speichert seine nächste Änderung es.</translation>
     </message>
@@ -2748,6 +2774,10 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Ihr Profil in der Einstellungsdatei %1 konnte nicht gelesen werden: Es ist beschädigt und konnte nicht beiseitegelegt werden: %2. Es wurde so belassen, wie es ist, und nichts wird darüber geschrieben, solange das Programm läuft. Ihre Kundennummer, Ihre Rollen und die Annahme der Datenschutzerklärung konnten ihm nicht entnommen werden: Die Datenschutzerklärung wird erneut vorgelegt, und eine erneute Anmeldung mit Ihrer Kundennummer ist nötig.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>Das gespeicherte Profil gilt weiterhin.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +3978,13 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>Die Anmeldung bei VALKORN ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3984,6 +4021,17 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>Die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde (%1), konnte nicht gelesen werden: Sie ist beschädigt. Sie wurde als %2 aufbewahrt. Die bisher heruntergeladenen Dokumente werden nicht mehr ausgeführt, bis der Webdienst andere sendet; die im Programm enthaltenen Aufbauten treten an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>Die neuere Fahrzeugkonfiguration konnte nicht von VALKORN heruntergeladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>VALKORN konnte nicht nach einer neueren Fahrzeugkonfiguration gefragt werden.</translation>
     </message>
 </context>
 <context>
@@ -12416,6 +12464,17 @@ Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>Der Bericht über den letzten Absturz des Programms konnte nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>Die Suche nach einer neueren Version des Programms ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12913,6 +12972,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Die Anfrage an %1 ist fehlgeschlagen (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>Die Antwort von %1 konnte nicht gelesen werden (%2). Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12934,6 +12997,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automatisch / Systemstandard</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>Eine Übersetzung konnte nicht heruntergeladen werden.</translation>
     </message>
 </context>
 <context>

@@ -847,6 +847,20 @@ Afterwards the remote control can be used in the charging cradle.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>The diagnostics report could not be sent to VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>The list of VALKORN service partners could not be downloaded.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2202,10 +2216,6 @@ Driver</translation>
         <translation>No network access</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Parsing the request result failed: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>The request result is invalid.</translation>
     </message>
@@ -2244,6 +2254,14 @@ Driver</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>A report waiting to be sent could not be sent to VALKORN; it stays queued.</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2504,18 @@ Driver</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>The archive arrived incomplete or damaged and was not kept. Try again later.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>the local copy of a firmware archive</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>It is left as it is; the next download of the archive replaces it.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>The local copy %1 of the firmware archive could not be read: %2.</translation>
     </message>
 </context>
 <context>
@@ -2734,10 +2764,6 @@ Please upgrade as soon as possible.</translation>
         <translation>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>The sign-in at the web service failed; the stored profile still applies.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</translation>
     </message>
@@ -2748,6 +2774,10 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>The stored profile still applies.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +3978,13 @@ Please upgrade as soon as possible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>The sign-in at VALKORN failed.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3984,6 +4021,17 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>The newer vehicle configuration could not be downloaded from VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>VALKORN could not be asked for a newer vehicle configuration.</translation>
     </message>
 </context>
 <context>
@@ -12416,6 +12464,17 @@ Please restart the control unit now by switching off ignition, or interrupting c
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>The report of the program&apos;s last crash could not be sent.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>The check for a newer version of the program failed.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12913,6 +12972,10 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>The request to %1 failed (%2). Check the network connection and try again.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12934,6 +12997,10 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automatic/system standard</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>A translation could not be downloaded.</translation>
     </message>
 </context>
 <context>

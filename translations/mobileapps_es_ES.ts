@@ -847,6 +847,20 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>No se pudo enviar el informe de diagnóstico a VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>No se pudo descargar la lista de socios de servicio VALKORN.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2202,10 +2216,6 @@ controlador</translation>
         <translation>Sin acceso a la red</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Error al analizar el resultado de la solicitud: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>El resultado de la solicitud no es válido.</translation>
     </message>
@@ -2244,6 +2254,14 @@ controlador</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>No se pudo abrir la cola de solicitudes pendientes de envío: su clave no se puede guardar en la configuración: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>No se pudo enviar a VALKORN un cambio de parámetros pendiente de aprobación; permanece en la cola.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>No se pudo enviar a VALKORN un informe pendiente de envío; permanece en la cola.</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2504,18 @@ controlador</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>El archivo llegó incompleto o dañado y no se conservó. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>la copia local de un archivo de firmware</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Se deja como está; la próxima descarga del archivo de firmware lo sustituye.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>No se pudo leer la copia local %1 del archivo de firmware: %2.</translation>
     </message>
 </context>
 <context>
@@ -2734,10 +2764,6 @@ Actualícelo lo antes posible.</translation>
         <translation>Este sistema no tiene un almacén de secretos que guarde la contraseña (%1): se conserva hasta que termine el programa y habrá que introducirla de nuevo en el próximo inicio.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>El inicio de sesión en el servicio web ha fallado; el perfil guardado sigue siendo válido.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>No se pudo guardar su perfil en %1: %2. Sigue vigente hasta que termine el programa; una vez resuelta la causa, su próximo cambio lo guardará.</translation>
     </message>
@@ -2748,6 +2774,10 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>No se pudo leer su perfil en el archivo de configuración %1: está dañado y no se pudo apartar: %2. Se ha dejado como está, y no se escribe nada encima mientras el programa esté en marcha. No se pudieron tomar de él su número de cliente, sus funciones ni la aceptación de la declaración de privacidad: la declaración de privacidad se vuelve a mostrar y es necesario iniciar sesión de nuevo con su número de cliente.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>El perfil guardado sigue vigente.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +3978,13 @@ Actualícelo lo antes posible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>El inicio de sesión en VALKORN ha fallado.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3984,6 +4021,17 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>No se pudo leer el registro de lo que pasó con los documentos descargados del servicio web (%1): está dañado. Se ha guardado como %2. Los documentos descargados hasta ahora no se vuelven a ejecutar hasta que el servicio web envíe otros; en su lugar se usan las estructuras incorporadas en el programa.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>No se pudo descargar de VALKORN la configuración de vehículos más reciente.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>No se pudo consultar a VALKORN si hay una configuración de vehículos más reciente.</translation>
     </message>
 </context>
 <context>
@@ -12416,6 +12464,17 @@ Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el bo
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>No se pudo enviar el informe del último fallo del programa.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>La comprobación de una versión más reciente del programa ha fallado.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12913,6 +12972,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La solicitud a %1 ha fallado (%2). Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>No se pudo leer la respuesta de %1 (%2). Informe a su socio de servicio VALKORN.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12934,6 +12997,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automática/estándar del sistema</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>No se pudo descargar una traducción.</translation>
     </message>
 </context>
 <context>

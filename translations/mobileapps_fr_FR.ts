@@ -847,6 +847,20 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>Le rapport de diagnostic n&apos;a pas pu être envoyé à VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>La liste des partenaires de service VALKORN n&apos;a pas pu être téléchargée.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2202,10 +2216,6 @@ le pilote</translation>
         <translation>Pas d&apos;accès réseau</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Échec de l&apos;analyse du résultat de la requête : %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>Le résultat de la requête est invalide.</translation>
     </message>
@@ -2244,6 +2254,14 @@ le pilote</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être ouverte : sa clé ne peut pas être enregistrée dans les paramètres : %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>Une modification de paramètres en attente d&apos;approbation n&apos;a pas pu être envoyée à VALKORN ; elle reste dans la file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>Un rapport en attente d&apos;envoi n&apos;a pas pu être envoyé à VALKORN ; il reste dans la file d&apos;attente.</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2504,18 @@ le pilote</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>L&apos;archive est arrivée incomplète ou endommagée et n&apos;a pas été conservée. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>la copie locale d&apos;une archive du micrologiciel</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Il est laissé tel quel ; le prochain téléchargement de l&apos;archive le remplace.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>La copie locale %1 de l&apos;archive du micrologiciel n&apos;a pas pu être lue : %2.</translation>
     </message>
 </context>
 <context>
@@ -2734,10 +2764,6 @@ Veuillez le mettre à jour dès que possible.</translation>
         <translation>Ce système n&apos;a pas de coffre de secrets pour le mot de passe (%1) : il est conservé jusqu&apos;à la fin du programme et devra être saisi de nouveau au prochain démarrage.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>La connexion au service web a échoué ; le profil enregistré reste valable.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Votre profil n’a pas pu être enregistré dans %1 : %2. Il reste valable jusqu’à la fin du programme ; une fois la cause corrigée, sa prochaine modification l’enregistre.</translation>
     </message>
@@ -2748,6 +2774,10 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Votre profil dans le fichier de paramètres %1 n&apos;a pas pu être lu : il est endommagé, et il n&apos;a pas pu être mis de côté : %2. Il a été laissé tel quel, et rien n&apos;est écrit par-dessus tant que le programme tourne. Votre numéro client, vos rôles et l&apos;acceptation de la déclaration de confidentialité n&apos;ont pas pu en être repris : la déclaration de confidentialité est présentée à nouveau, et une nouvelle connexion avec votre numéro client est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>Le profil enregistré reste valable.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +3978,13 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>La connexion à VALKORN a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3984,6 +4021,17 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>Le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web (%1) n&apos;a pas pu être lu : il est endommagé. Il a été conservé sous %2. Les documents téléchargés jusqu&apos;ici ne sont plus exécutés tant que le service web n&apos;en envoie pas d&apos;autres ; les structures intégrées au programme les remplacent.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>La configuration de véhicule plus récente n&apos;a pas pu être téléchargée depuis VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>Impossible de demander à VALKORN une configuration de véhicule plus récente.</translation>
     </message>
 </context>
 <context>
@@ -12416,6 +12464,17 @@ Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact 
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>Le rapport du dernier plantage du programme n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>La recherche d&apos;une version plus récente du programme a échoué.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12913,6 +12972,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La requête vers %1 a échoué (%2). Vérifiez la connexion réseau et réessayez.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>La réponse de %1 n&apos;a pas pu être lue (%2). Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12934,6 +12997,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Standard automatique / système</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>Une traduction n&apos;a pas pu être téléchargée.</translation>
     </message>
 </context>
 <context>

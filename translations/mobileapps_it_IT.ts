@@ -847,6 +847,20 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>Non è stato possibile inviare il rapporto diagnostico a VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>Non è stato possibile scaricare l&apos;elenco dei partner di assistenza VALKORN.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2202,10 +2216,6 @@ driver</translation>
         <translation>Nessun accesso alla rete</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Analisi del risultato della richiesta non riuscita: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>Il risultato della richiesta non è valido.</translation>
     </message>
@@ -2244,6 +2254,14 @@ driver</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio: la sua chiave non può essere salvata nelle impostazioni: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>Non è stato possibile inviare a VALKORN una modifica dei parametri in attesa di approvazione; resta in coda.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>Non è stato possibile inviare a VALKORN un rapporto in attesa di invio; resta in coda.</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2504,18 @@ driver</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>L&apos;archivio è arrivato incompleto o danneggiato e non è stato conservato. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>la copia locale di un archivio firmware</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Viene lasciato com’è; il prossimo download dell&apos;archivio lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>Non è stato possibile leggere la copia locale %1 dell&apos;archivio firmware: %2.</translation>
     </message>
 </context>
 <context>
@@ -2734,10 +2764,6 @@ Aggiornalo il prima possibile.</translation>
         <translation>Questo sistema non ha un archivio di segreti per la password (%1): viene conservata fino alla chiusura del programma e va reinserita al prossimo avvio.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>L&apos;accesso al servizio web non è riuscito; il profilo memorizzato resta valido.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Non è stato possibile salvare il profilo in %1: %2. Resta valido fino alla chiusura del programma; una volta rimossa la causa, la sua prossima modifica lo salva.</translation>
     </message>
@@ -2748,6 +2774,10 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Non è stato possibile leggere il tuo profilo nel file delle impostazioni %1: è danneggiato e non è stato possibile metterlo da parte: %2. È stato lasciato com’è e non vi viene scritto sopra nulla finché il programma è in esecuzione. Il tuo codice cliente, i tuoi ruoli e l’accettazione dell’informativa sulla privacy non hanno potuto esserne ricavati: l’informativa sulla privacy viene presentata di nuovo ed è necessario accedere di nuovo con il tuo codice cliente.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>Il profilo salvato resta valido.</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +3978,13 @@ Aggiornalo il prima possibile.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>L&apos;accesso a VALKORN non è riuscito.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3984,6 +4021,17 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>Non è stato possibile leggere il registro di che cosa è stato dei documenti scaricati dal servizio web (%1): è danneggiato. È stato conservato come %2. I documenti scaricati finora non vengono più eseguiti finché il servizio web non ne invia altri; al loro posto valgono le strutture integrate nel programma.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>Non è stato possibile scaricare da VALKORN la configurazione dei veicoli più recente.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>Non è stato possibile chiedere a VALKORN una configurazione dei veicoli più recente.</translation>
     </message>
 </context>
 <context>
@@ -12416,6 +12464,17 @@ Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsett
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>Non è stato possibile inviare il rapporto sull&apos;ultimo arresto anomalo del programma.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>La verifica di una versione più recente del programma non è riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12913,6 +12972,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La richiesta a %1 non è riuscita (%2). Controlla la connessione di rete e riprova.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>Non è stato possibile leggere la risposta di %1 (%2). Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12934,6 +12997,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automatico / Standard sistema</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>Non è stato possibile scaricare una traduzione.</translation>
     </message>
 </context>
 <context>

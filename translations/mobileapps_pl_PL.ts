@@ -847,6 +847,20 @@ Następnie pilota można używać w stacji ładującej.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::DiagnosticsServiceRequest</name>
+    <message>
+        <source>The diagnostics report could not be sent to VALKORN.</source>
+        <translation>Nie udało się wysłać raportu diagnostycznego do VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::PartnerModel</name>
+    <message>
+        <source>The list of VALKORN service partners could not be downloaded.</source>
+        <translation>Nie udało się pobrać listy partnerów serwisowych VALKORN.</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
@@ -2205,10 +2219,6 @@ sterownik</translation>
         <translation>Brak dostępu do sieci</translation>
     </message>
     <message>
-        <source>Parsing the request result failed: %1</source>
-        <translation>Nie udało się przetworzyć wyniku żądania: %1</translation>
-    </message>
-    <message>
         <source>The request result is invalid.</source>
         <translation>Wynik żądania jest nieprawidłowy.</translation>
     </message>
@@ -2247,6 +2257,14 @@ sterownik</translation>
     <message>
         <source>The queue of requests waiting to be sent could not be opened: its key cannot be saved in the settings: %1.</source>
         <translation>Nie można było otworzyć kolejki żądań oczekujących na wysłanie: jej klucza nie można zapisać w ustawieniach: %1.</translation>
+    </message>
+    <message>
+        <source>A parameter change waiting for approval could not be sent to VALKORN; it stays queued.</source>
+        <translation>Nie udało się wysłać do VALKORN zmiany parametrów oczekującej na zatwierdzenie; pozostaje w kolejce.</translation>
+    </message>
+    <message>
+        <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
+        <translation>Nie udało się wysłać do VALKORN raportu oczekującego na wysłanie; pozostaje w kolejce.</translation>
     </message>
 </context>
 <context>
@@ -2489,6 +2507,18 @@ sterownik</translation>
     <message>
         <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
         <translation>Archiwum dotarło niekompletne lub uszkodzone i nie zostało zachowane. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>the local copy of a firmware archive</source>
+        <translation>lokalną kopię archiwum oprogramowania</translation>
+    </message>
+    <message>
+        <source>It is left as it is; the next download of the archive replaces it.</source>
+        <translation>Pozostaje bez zmian; następne pobranie archiwum go zastąpi.</translation>
+    </message>
+    <message>
+        <source>The local copy %1 of the firmware archive could not be read: %2.</source>
+        <translation>Nie można odczytać lokalnej kopii %1 archiwum oprogramowania: %2.</translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2767,6 @@ Zaktualizuj go jak najszybciej.</translation>
         <translation>Ten system nie ma magazynu sekretów dla hasła (%1): jest ono przechowywane do zamknięcia programu i trzeba je podać ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <source>The sign-in at the web service failed; the stored profile still applies.</source>
-        <translation>Logowanie do usługi sieciowej nie powiodło się; zapisany profil nadal obowiązuje.</translation>
-    </message>
-    <message>
         <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
         <translation>Nie można zapisać profilu w %1: %2. Obowiązuje do zakończenia programu; po usunięciu przyczyny następna zmiana go zapisze.</translation>
     </message>
@@ -2751,6 +2777,10 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>Your profile in the settings file %1 could not be read: it is damaged, and it could not be kept aside: %2. It has been left as it is, and nothing is written over it while the program runs. Your customer id, your roles and the acceptance of the privacy statement could not be taken from it: the privacy statement is asked for again, and a sign-in with your customer id is needed again.</source>
         <translation>Nie można było odczytać Twojego profilu w pliku ustawień %1: jest uszkodzony i nie można go było odłożyć na bok: %2. Pozostawiono go bez zmian i nic nie zostanie nad nim zapisane, dopóki program działa. Nie dało się z niego przejąć Twojego numeru klienta, Twoich ról ani akceptacji oświadczenia o prywatności: oświadczenie o prywatności zostanie przedstawione ponownie, a ponowne logowanie numerem klienta jest konieczne.</translation>
+    </message>
+    <message>
+        <source>The stored profile still applies.</source>
+        <translation>Zapisany profil nadal obowiązuje.</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +3981,13 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::SoftwareActivationServiceRequest</name>
+    <message>
+        <source>The sign-in at VALKORN failed.</source>
+        <translation>Logowanie w VALKORN nie powiodło się.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleConfigurationProviderService</name>
     <message>
         <source>the downloaded description of the vehicles&apos; structures</source>
@@ -3987,6 +4024,17 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: it is damaged. It has been kept as %2. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
         <translation>Nie można było odczytać zapisu tego, co stało się z dokumentami pobranymi z usługi sieciowej (%1): jest uszkodzony. Zachowano go jako %2. Dotąd pobrane dokumenty nie zostaną ponownie uruchomione, dopóki usługa sieciowa nie wyśle innych; zastępują je struktury wbudowane w program.</translation>
+    </message>
+    <message>
+        <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
+        <translation>Nie udało się pobrać z VALKORN nowszej konfiguracji pojazdów.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationServiceRequest</name>
+    <message>
+        <source>VALKORN could not be asked for a newer vehicle configuration.</source>
+        <translation>Nie udało się zapytać VALKORN o nowszą konfigurację pojazdów.</translation>
     </message>
 </context>
 <context>
@@ -12424,6 +12472,17 @@ Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 
     </message>
 </context>
 <context>
+    <name>ValkornCloud::DeploymentService</name>
+    <message>
+        <source>The report of the program&apos;s last crash could not be sent.</source>
+        <translation>Nie udało się wysłać raportu o ostatniej awarii programu.</translation>
+    </message>
+    <message>
+        <source>The check for a newer version of the program failed.</source>
+        <translation>Sprawdzenie nowszej wersji programu nie powiodło się.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
@@ -12922,6 +12981,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Żądanie do %1 nie powiodło się (%2). Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The answer of %1 could not be read (%2). Please tell your VALKORN service partner.</source>
+        <translation>Nie można odczytać odpowiedzi z %1 (%2). Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::SettingsFile</name>
@@ -12943,6 +13006,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>Automatic / System Default</source>
         <translation>Automatycznie / domyślne ustawienie systemu</translation>
+    </message>
+    <message>
+        <source>A translation could not be downloaded.</source>
+        <translation>Nie udało się pobrać tłumaczenia.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
         <translation>Taková nástavba VALKORN nebyla nalezena, zkontrolujte použité číslo výbavy.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Autorizace při vyžádání zdokumentovaných parametrů nástavby selhala. Zkontrolujte použité číslo výbavy a nastavení svého profilu.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Chybně utvořená odpověď při vyžádání zdokumentovaných parametrů nástavby.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produkce</translation>
     </message>
@@ -4153,6 +4145,18 @@ Bude-li změna zahozena, VALKORN se je nedozví.</translation>
     <message>
         <source>License Plate</source>
         <translation>Registrační značka</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>Uloženou parametrizaci nebylo možné od VALKORN vyžádat.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>Parametrizace nástavby nebylo možné od VALKORN vyžádat.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>Novější definice parametrů nebylo možné od VALKORN stáhnout.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
         <translation>Kein solcher VALKORN-Aufbau gefunden, bitte prüfen Sie die verwendete Ausrüstungsnummer.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Autorisierung beim Abrufen der dokumentierten Aufbauparameter fehlgeschlagen. Bitte prüfen Sie die verwendete Ausrüstungsnummer und Ihre Profileinstellungen.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Fehlerhafte Antwort beim Abrufen der dokumentierten Aufbauparameter.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
@@ -4153,6 +4145,18 @@ Wird die Änderung verworfen, erfährt VALKORN sie nicht.</translation>
     <message>
         <source>License Plate</source>
         <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>Die gespeicherte Parametrierung konnte nicht bei VALKORN abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>Die Parametrierungen des Aufbaus konnten nicht bei VALKORN abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>Die neueren Parameterdefinitionen konnten nicht von VALKORN heruntergeladen werden.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Contact your VALKORN service partner.</translation>
         <translation>No such VALKORN body found, please verify the equipment id used.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Malformed response while requesting documented body parameters.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Production</translation>
     </message>
@@ -4153,6 +4145,18 @@ Dropped, the change leaves VALKORN without them.</translation>
     <message>
         <source>License Plate</source>
         <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>The stored parametrization could not be requested from VALKORN.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>The parametrizations of the body could not be requested from VALKORN.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>The newer parameter definitions could not be downloaded from VALKORN.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
         <translation>No se encontró esa carrocería VALKORN, compruebe el número de equipo utilizado.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Error de autorización al solicitar los parámetros documentados de la carrocería. Compruebe el número de equipo utilizado y los ajustes de su perfil.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Respuesta mal formada al solicitar los parámetros documentados de la carrocería.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
@@ -4153,6 +4145,18 @@ Si se descarta, VALKORN no los recibirá.</translation>
     <message>
         <source>License Plate</source>
         <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>No se pudo solicitar a VALKORN la parametrización guardada.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>No se pudieron solicitar a VALKORN las parametrizaciones de la carrocería.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>No se pudieron descargar de VALKORN las definiciones de parámetros más recientes.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Contactez votre partenaire de service VALKORN.</translation>
         <translation>Aucune carrosserie VALKORN de ce type trouvée, veuillez vérifier le numéro d&apos;équipement utilisé.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Échec de l&apos;autorisation lors de la demande des paramètres documentés de la carrosserie. Veuillez vérifier le numéro d&apos;équipement utilisé et les réglages de votre profil.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Réponse mal formée lors de la demande des paramètres documentés de la carrosserie.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Production</translation>
     </message>
@@ -4153,6 +4145,18 @@ Si elle est abandonnée, VALKORN ne les apprendra pas.</translation>
     <message>
         <source>License Plate</source>
         <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>Le paramétrage enregistré n&apos;a pas pu être demandé à VALKORN.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>Les paramétrages de la carrosserie n&apos;ont pas pu être demandés à VALKORN.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>Les définitions de paramètres plus récentes n&apos;ont pas pu être téléchargées depuis VALKORN.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
         <translation>Nessun allestimento VALKORN di questo tipo trovato, verifica il numero di equipaggiamento usato.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Autorizzazione non riuscita durante la richiesta dei parametri documentati dell&apos;allestimento. Verifica il numero di equipaggiamento usato e le impostazioni del profilo.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Risposta non valida durante la richiesta dei parametri documentati dell&apos;allestimento.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
@@ -4153,6 +4145,18 @@ Se viene scartata, VALKORN non li riceverà.</translation>
     <message>
         <source>License Plate</source>
         <translation>Targa</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>Non è stato possibile richiedere a VALKORN la parametrizzazione salvata.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>Non è stato possibile richiedere a VALKORN le parametrizzazioni dell&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>Non è stato possibile scaricare da VALKORN le definizioni dei parametri più recenti.</translation>
     </message>
 </context>
 <context>

@@ -3945,14 +3945,6 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
         <translation>Nie znaleziono takiej zabudowy VALKORN, sprawdź użyty numer wyposażenia.</translation>
     </message>
     <message>
-        <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
-        <translation>Autoryzacja nie powiodła się podczas pobierania udokumentowanych parametrów zabudowy. Sprawdź użyty numer wyposażenia i ustawienia profilu.</translation>
-    </message>
-    <message>
-        <source>Malformed response while requesting documented body parameters.</source>
-        <translation>Błędna odpowiedź podczas pobierania udokumentowanych parametrów zabudowy.</translation>
-    </message>
-    <message>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
@@ -4153,6 +4145,18 @@ Po jej odrzuceniu VALKORN ich nie otrzyma.</translation>
     <message>
         <source>License Plate</source>
         <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>The stored parametrization could not be requested from VALKORN.</source>
+        <translation>Nie udało się pobrać z VALKORN zapisanej parametryzacji.</translation>
+    </message>
+    <message>
+        <source>The parametrizations of the body could not be requested from VALKORN.</source>
+        <translation>Nie udało się pobrać z VALKORN parametryzacji zabudowy.</translation>
+    </message>
+    <message>
+        <source>The newer parameter definitions could not be downloaded from VALKORN.</source>
+        <translation>Nie udało się pobrać z VALKORN nowszych definicji parametrów.</translation>
     </message>
 </context>
 <context>
