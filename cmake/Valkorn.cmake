@@ -190,7 +190,7 @@ set(VALKORN_TEST_COSTS
     tst_kvaserdiscovery 58 tst_parameterwrites 56 tst_ecuinfotool 55 tst_languages 54
     tst_firmwarescreen 50 tst_profilesettings 48 tst_testerlibrary 46 tst_profileservice 44
     tst_controlunitviews 43 tst_canviewerscreens 35 tst_keptfiles 33
-    tst_parameterdialogs 39 tst_parameteridentification 32 tst_ecuflashertool 27
+    tst_parameterdialogs 39 tst_parameteridentification 32 tst_ecuflashertool 27 tst_requestfailures 21
     tst_orvocontrolitem 20 tst_pendingrequests 20 tst_canmonitortool 19 tst_toolkitcloudqml 18
     tst_vehiclemodelparameters 16 tst_truckcandecoders 14 tst_vehicleselection 14
     tst_shellcontrols 13 tst_eventloggerservice 11 tst_signin 11 tst_kvaservehicles 10
