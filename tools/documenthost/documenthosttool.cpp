@@ -228,8 +228,11 @@ QJsonObject DocumentHostTool::createProvider(const QJsonObject &request)
                                                         &VehicleConfigurationProviderService::isAllowedDownload, true);
     watch(m_providerEngine.get());
     QString refusal;
-    // A creation that ran away is refused as any other; the engine runs nothing more.
     auto object = m_providerEngine->create(request.value(QLatin1String("document")).toString().toUtf8(), url, &refusal);
+    // A creation that ran away is a runaway like any other, whichever limit caught it: the
+    // program records it against the document.
+    if (const auto overrun = m_providerEngine->overrun(); !overrun.isEmpty())
+        ranAway(QStringLiteral("%1 while it was created").arg(overrun));
     if (!object)
         return refuse(refusal);
     m_provider = qobject_cast<VehicleConfigurationProvider *>(object.get());

@@ -19,6 +19,7 @@
 #include "runclock.h"
 
 #include "assetprovider.h"
+#include "localfilenotices.h"
 #include "platformservice.h"
 #include "simulatedtruck.h"
 
@@ -1068,7 +1069,9 @@ void VehicleConfigurationTest::runawayProviderRefused_data()
 }
 
 // A provider that does not finish while it is created is interrupted and refused by the
-// update; the program goes on, and the stored provider stays.
+// update, whichever limit caught it (the watch in its host, or the host's memory limit):
+// the program goes on, the stored provider stays, the window is told once, and the same
+// document sent again does not run again.
 void VehicleConfigurationTest::runawayProviderRefused()
 {
     QFETCH(QString, member);
@@ -1076,18 +1079,30 @@ void VehicleConfigurationTest::runawayProviderRefused()
     const auto stored = readFile(VehicleConfigurationProviderService::localProviderFilePath());
     const auto document = QString{DownloadedProvider}.replace(
             QStringLiteral("VehicleConfigurationProvider {\n"), QStringLiteral("VehicleConfigurationProvider {\n    %1\n").arg(member));
-    serveProvider(document, QStringLiteral("/files/runaway-provider.qml"));
+    const auto path = QStringLiteral("/files/runaway-provider-%1.qml").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    serveProvider(document, path);
     bool updated = false;
     const auto stall = longestStall([&] { updated = runUpdate(); });
     QVERIFY(updated);
     QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
-    const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(QStringLiteral("/files/runaway-provider.qml")));
+    const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(path));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
-    // Stopped by the watch in its host, or (a doubled text on a busy machine) by the host's
-    // memory limit first.
-    QVERIFY(warned(QStringLiteral(" while it was created")) || warned(QStringLiteral(": it held more than ")));
     QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    const auto told = [this, &path] {
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        return std::count_if(texts.cbegin(), texts.cend(), [this, &path](const QString &text) {
+            return text.contains(QStringLiteral("downloaded from %1 was stopped").arg(url(path)));
+        });
+    };
+    QCOMPARE(told(), 1);
+
+    s_warnings.clear();
+    QVERIFY(runUpdate());
+    QVERIFY2(warned(QStringLiteral("it is not run again until the web service sends another")),
+             qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    QVERIFY(!warned(refusal));
+    QCOMPARE(told(), 1);
 }
 
 void VehicleConfigurationTest::runawayAnswerRefused_data()
