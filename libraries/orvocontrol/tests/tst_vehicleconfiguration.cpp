@@ -44,6 +44,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +120,23 @@ QByteArray readFile(const QString &path)
 {
     QFile file{path};
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
+}
+
+// The document hosts this program runs now.
+QList<qint64> documentHosts()
+{
+    QList<qint64> hosts;
+    for (const auto &entry : QDir{QStringLiteral("/proc")}.entryList(QDir::Dirs)) {
+        bool number = false;
+        const auto pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const auto stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const auto fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (stat.contains("(valkorn-documen") && fields.value(1).toLongLong() == ::getpid() && fields.value(0) != "Z")
+            hosts.append(pid);
+    }
+    return hosts;
 }
 
 // A downloaded provider: its relative names are taken against its own address. Vendor 5
@@ -238,6 +256,8 @@ private slots:
     void hostileComputationStaysOutside_data();
     void hostileComputationStaysOutside();
     void documentHostIsBoundedByTheSystem();
+    void hostEndedFromOutsideIsNoFault_data();
+    void hostEndedFromOutsideIsNoFault();
     void crashingModelEndsOneStartOnly();
 
     void genericModelIssuesAndSensors();
@@ -1377,6 +1397,90 @@ void VehicleConfigurationTest::documentHostIsBoundedByTheSystem()
     QVERIFY2(filled.reason == QStringLiteral("held more than 512 MB") || filled.reason.startsWith(QLatin1String("crashed")),
              qPrintable(filled.reason));
     QVERIFY(filled.documentAtFault);
+}
+
+void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("signal");
+
+    QTest::newRow("provider, killed") << QStringLiteral("provider") << int{SIGKILL};
+    QTest::newRow("provider, terminated") << QStringLiteral("provider") << int{SIGTERM};
+    QTest::newRow("model on trial, killed") << QStringLiteral("model") << int{SIGKILL};
+}
+
+// A host that the user or the system's out-of-memory killer ends is not its document's
+// fault: the program goes on with the built-in provider or model for now, records nothing
+// against the document, and does not tell the window that it passed a limit; the next start
+// (here: the next load) runs it again.
+void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
+{
+    QFETCH(QString, host);
+    QFETCH(int, signal);
+
+    const auto limits = OrvoControl::DocumentHost::limits();
+    const auto restore = qScopeGuard([limits] { OrvoControl::DocumentHost::setLimits(limits); });
+    static int row = 0;
+    const auto path = QStringLiteral("/files/outside-%1").arg(++row);
+    const auto model = QStringLiteral("import Valkorn.OrvoControl 1.0\nVehicleModel { objectName: \"model %1\" }\n").arg(row);
+    m_service.command(file(path + QStringLiteral("/models/Tipper.qml"), model));
+    serveProvider(QString{DownloadedProvider}.replace(QStringLiteral("MAN Truck & Bus"), QStringLiteral("Outside %1").arg(row)),
+                  path + QStringLiteral("/provider.qml"));
+    m_service.command(file(path + QStringLiteral("/pictures/tipper.png"), QStringLiteral("tipper picture")));
+    m_service.command(file(path + QStringLiteral("/pictures/rear.png"), QStringLiteral("rear picture")));
+    QVERIFY(m_service.sync());
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+    const auto before = ValkornMobile::LocalFileNotices::get()->texts();
+    const auto kill = [signal] {
+        QVERIFY(QTest::qWaitFor([] { return !documentHosts().isEmpty(); }, 10000));
+        for (const auto pid : documentHosts())
+            QCOMPARE(::kill(pid_t(pid), signal), 0);
+    };
+
+    if (host == QLatin1String("provider")) {
+        QSignalSpy changed{m_providers, &VehicleConfigurationProviderService::answersChanged};
+        kill();
+        QVERIFY(changed.wait(10000));
+        QVERIFY(!m_providers->hasLocalProvider());
+        QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+        m_providers->loadLocalProvider();
+        QTRY_VERIFY_WITH_TIMEOUT(m_providers->hasLocalProvider(), 10000);
+        QCOMPARE(m_providers->vendorName(5), QStringLiteral("Outside %1").arg(row));
+    } else {
+        // Long enough to find the trial's host running; the provider's host stays out of it.
+        auto slow = limits;
+        slow.trial = std::chrono::milliseconds{20000};
+        OrvoControl::DocumentHost::setLimits(slow);
+        const auto url = m_providers->modelUrl(5, 4);
+        // A stored model that the update did not try is tried at its first load.
+        QFile stored{url.toLocalFile()};
+        QVERIFY(stored.open(QFile::WriteOnly | QFile::Append) && stored.write("// changed\n") > 0);
+        stored.close();
+        const auto providerHosts = documentHosts();
+        bool called = false;
+        VehicleModel *loaded = nullptr;
+        m_providers->loadVehicleModel(url, [&](VehicleModel *model) {
+            called = true;
+            loaded = model;
+        });
+        QVERIFY(QTest::qWaitFor([&providerHosts] { return documentHosts().size() > providerHosts.size(); }, 10000));
+        for (const auto pid : documentHosts()) {
+            if (!providerHosts.contains(pid))
+                QCOMPARE(::kill(pid_t(pid), signal), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(called, 10000);
+        QCOMPARE(loaded, nullptr);
+        OrvoControl::DocumentHost::setLimits(limits);
+        const std::unique_ptr<VehicleModel> again{load(url)};
+        QVERIFY(again);
+        QCOMPARE(again->objectName(), QStringLiteral("model %1").arg(row));
+    }
+    QVERIFY(!warned(QStringLiteral("not run again")) && !warned(QStringLiteral("not loaded again")));
+    QCOMPARE(ValkornMobile::LocalFileNotices::get()->texts(), before);
+
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
 }
 
 // The least that holds for a structure model running in the program: a crash that a timer of

@@ -303,8 +303,14 @@ void DocumentHost::onFinished(int exitCode, int exitStatus)
 {
     if (m_ended)
         return;
+    // What the user or the system's out-of-memory killer sends ends the host from outside:
+    // no limit of the program, and no fault of the document, took it down.
+    const auto fromOutside = {SIGKILL, SIGTERM, SIGINT, SIGHUP};
     if (exitStatus == QProcess::CrashExit && exitCode == SIGXCPU) {
         fail({QStringLiteral("used more than %1 s of processor time").arg(s_limits.processor.count()), true});
+    } else if (exitStatus == QProcess::CrashExit
+               && std::find(fromOutside.begin(), fromOutside.end(), exitCode) != fromOutside.end()) {
+        fail({QStringLiteral("was ended from outside (signal %1)").arg(exitCode), false});
     } else if (exitStatus == QProcess::CrashExit) {
         fail({QStringLiteral("crashed (signal %1)").arg(exitCode), true});
     } else {

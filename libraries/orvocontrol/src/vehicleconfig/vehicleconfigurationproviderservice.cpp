@@ -724,9 +724,12 @@ void VehicleConfigurationProviderService::loadTranslations()
 void VehicleConfigurationProviderService::onHostFailed(HostedProvider *hosted, const DocumentHost::Failure &failure)
 {
     const auto origin = hosted->origin.toDisplayString();
-    qCWarning(lcConfigProvider, "Refusing configuration provider %ls: it %ls; the built-in provider answers",
-              qUtf16Printable(origin), qUtf16Printable(failure.reason));
-    if (failure.documentAtFault) {
+    if (!failure.documentAtFault) {
+        qCWarning(lcConfigProvider, "The host of configuration provider %ls %ls; the built-in provider answers for this run",
+                  qUtf16Printable(origin), qUtf16Printable(failure.reason));
+    } else {
+        qCWarning(lcConfigProvider, "Refusing configuration provider %ls: it %ls; the built-in provider answers",
+                  qUtf16Printable(origin), qUtf16Printable(failure.reason));
         m_verdicts->refuse(hosted->digest, failure.reason);
         ValkornMobile::LocalFileNotices::post(
                 {QStringLiteral("downloaded provider refused: ") + QString::fromLatin1(hosted->digest), NoticeContext,
