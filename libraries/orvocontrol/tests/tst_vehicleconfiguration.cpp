@@ -665,6 +665,8 @@ void VehicleConfigurationTest::failedUpdatesKeepOldProvider_data()
     QTest::newRow("failed document") << changed << "/files/changed-provider.qml";
     QTest::newRow("broken document") << QStringLiteral("import QtQml 2.15\nVehicleConfigurationProvider {") << QString{};
     QTest::newRow("not a provider") << QStringLiteral("import QtQml 2.15\nQtObject {}") << QString{};
+    QTest::newRow("random bytes") << QString::fromLatin1(QByteArray::fromBase64(
+            "mC9xAP8k7e0b3Qy1fIsQh2Vd9w4OuyZL0S0aE6pJc3l+gHqWbN8tKfR2oV5iYjD1sXG7zBeUaT4CnOwMhrPd")) << QString{};
 }
 
 void VehicleConfigurationTest::failedUpdatesKeepOldProvider()
@@ -682,6 +684,22 @@ void VehicleConfigurationTest::failedUpdatesKeepOldProvider()
     QVERIFY(!m_providers->isUpdating());
     QCOMPARE(readFile(path), DownloadedProvider.toUtf8());
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    if (!failingPath.isEmpty())
+        return;
+    // A document that is no provider is told in the window once, and not tried again.
+    const auto told = [this] {
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        return std::count_if(texts.cbegin(), texts.cend(), [this](const QString &text) {
+            return text.contains(QStringLiteral("downloaded from %1 was refused").arg(url(QStringLiteral("/files/changed-provider.qml"))));
+        });
+    };
+    const auto before = told();
+    QVERIFY2(before >= 1, qPrintable(ValkornMobile::LocalFileNotices::get()->texts().join(QLatin1Char('\n'))));
+    s_warnings.clear();
+    QVERIFY(runUpdate());
+    QVERIFY2(warned(QStringLiteral("it is not run again until the web service sends another")),
+             qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(told(), before);
 }
 
 void VehicleConfigurationTest::foreignAddressesRefused_data()

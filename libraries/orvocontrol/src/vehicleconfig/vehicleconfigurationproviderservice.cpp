@@ -518,11 +518,10 @@ VehicleConfigurationProviderService::startHost(const QByteArray &document, const
     hosted->host->call({{QStringLiteral("op"), QStringLiteral("provider")},
                         {QStringLiteral("document"), QString::fromUtf8(document)},
                         {QStringLiteral("url"), origin.toString(QUrl::FullyEncoded)}},
-                       DocumentHost::limits().call, [raw, created](const QJsonObject &reply) {
+                       DocumentHost::limits().call, [this, raw, created](const QJsonObject &reply) {
                            if (!reply.value(QLatin1String("ok")).toBool()) {
                                const auto refusal = reply.value(QLatin1String("refusal")).toString(QStringLiteral("refused"));
-                               qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls",
-                                         qUtf16Printable(raw->origin.toDisplayString()), qUtf16Printable(refusal));
+                               refuseProvider(raw, refusal);
                                created(raw, refusal);
                                return;
                            }
@@ -730,14 +729,11 @@ void VehicleConfigurationProviderService::onHostFailed(HostedProvider *hosted, c
     } else {
         qCWarning(lcConfigProvider, "Refusing configuration provider %ls: it %ls; the built-in provider answers",
                   qUtf16Printable(origin), qUtf16Printable(failure.reason));
-        m_verdicts->refuse(hosted->digest, failure.reason);
-        ValkornMobile::LocalFileNotices::post(
-                {QStringLiteral("downloaded provider refused: ") + QString::fromLatin1(hosted->digest), NoticeContext,
-                 QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
-                                   "The vehicle configuration downloaded from %1 was stopped: it passed a limit set for "
-                                   "downloaded documents. The program goes on with its built-in configuration until the "
-                                   "web service sends another; the log names the limit."),
-                 {origin}});
+        recordRefusedProvider(hosted, failure.reason,
+                              QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                                                "The vehicle configuration downloaded from %1 was stopped: it passed a limit "
+                                                "set for downloaded documents. The program goes on with its built-in "
+                                                "configuration until the web service sends another; the log names the limit."));
     }
     if (hosted == m_candidate.get()) {
         m_candidate.reset();
@@ -748,6 +744,29 @@ void VehicleConfigurationProviderService::onHostFailed(HostedProvider *hosted, c
         dropHosted(m_hosted);
         emit answersChanged();
     }
+}
+
+// A document that is no provider the program can create (a text it cannot compile, random
+// bytes, another type, a part it may not use) is that document's fault as much as a limit it
+// passes: it is recorded, and the window is told once.
+void VehicleConfigurationProviderService::refuseProvider(HostedProvider *hosted, const QString &refusal)
+{
+    qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls", qUtf16Printable(hosted->origin.toDisplayString()),
+              qUtf16Printable(refusal));
+    recordRefusedProvider(hosted, QStringLiteral("was refused (%1)").arg(refusal.left(MaxAnswerLength)),
+                          QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                                            "The vehicle configuration downloaded from %1 was refused: it is not a "
+                                            "configuration the program can read. The program goes on with its built-in "
+                                            "configuration until the web service sends another; the log names the cause."));
+}
+
+// Not run again until the web service sends another; the window hears of it once.
+void VehicleConfigurationProviderService::recordRefusedProvider(HostedProvider *hosted, const QString &verdict,
+                                                                const char *notice)
+{
+    m_verdicts->refuse(hosted->digest, verdict);
+    ValkornMobile::LocalFileNotices::post({QStringLiteral("downloaded provider refused: ") + QString::fromLatin1(hosted->digest),
+                                           NoticeContext, notice, {hosted->origin.toDisplayString()}});
 }
 
 bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url)

@@ -114,6 +114,8 @@ private:
     VehicleConfigurationProvider *createBuiltInProvider(const QByteArray &document, QString *error);
     std::unique_ptr<HostedProvider> startHost(const QByteArray &document, const QUrl &origin, const Created &created);
     void onHostFailed(HostedProvider *hosted, const DocumentHost::Failure &failure);
+    void refuseProvider(HostedProvider *hosted, const QString &refusal);
+    void recordRefusedProvider(HostedProvider *hosted, const QString &verdict, const char *notice);
     void dropHosted(std::unique_ptr<HostedProvider> &hosted);
     void takeAnswers(HostedProvider *hosted, const QJsonObject &answers);
     void askAnswers(HostedProvider *hosted, const QVector<QByteArray> &catalogues,
