@@ -29,10 +29,11 @@ Q_LOGGING_CATEGORY(lcRunaway, "valkorn.mobile.confined.runaway")
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds SampleInterval{50};
-// Scripts that each end in time may still keep the thread nearly always: an engine whose
-// scripts ran at more than this share of the last samples (some 10 s) is interrupted too.
+// Scripts that each end in time may still keep the thread most of the time (a burst of
+// work every second): an engine whose scripts ran at more than this share of the last
+// samples (some 10 s) is interrupted too, so that the window answers at least half the time.
 constexpr int BusyWindow = 200;
-constexpr int BusyShareLimit = 90; // percent
+constexpr int BusyShareLimit = 50; // percent
 constexpr std::chrono::seconds HeapCheckInterval{2};
 
 std::atomic<std::chrono::milliseconds::rep> s_timeLimit{RunawayWatch::TimeLimit.count()};
@@ -86,7 +87,7 @@ namespace {
 
 // The thread that samples every watched engine: an engine is busy while a script of it is on
 // its thread's stack; one that stays busy past the limit, grows the program past the limit
-// while busy, or is found busy at nearly every sample for a while, is interrupted.
+// while busy, or is found busy at most samples for a while, is interrupted.
 class Watchdog
 {
 public:

@@ -14,9 +14,10 @@ class QQmlEngine;
 namespace ValkornMobile {
 
 // Interrupts the scripts of a confined engine that run away: that keep the engine's thread
-// for longer than a real document ever does, one script or one after another nearly without
-// a pause, or grow the program or the engine's heap by more than one ever needs. Once interrupted, the engine runs no script again; its owner hears of
-// it and drops what the engine holds. One thread watches every such engine.
+// for longer than a real document ever does, one script or one after another for most of a
+// while, or grow the program or the engine's heap by more than one ever needs. Once
+// interrupted, the engine runs no script again; its owner hears of it and drops what the
+// engine holds. One thread watches every such engine.
 // Threads: the watch lives in the engine's thread; the watching thread only reads whether
 // a script runs and interrupts the engine.
 class VALKORNMOBILE_EXPORT RunawayWatch : public QObject

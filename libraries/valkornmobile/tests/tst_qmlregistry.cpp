@@ -384,16 +384,16 @@ void QmlRegistryTest::shortScriptsBackToBackRunOn()
     QVERIFY(busy.object->property("ticks").toInt() > 10);
 }
 
-// A timer's scripts, each within the time limit, one after another with hardly a pause: the
-// program would answer its user only between them.
+// A timer's scripts, each within the time limit, in bursts of 600 to 850 ms every second: the
+// program would answer its user only between them, less than half of the time.
 void QmlRegistryTest::scriptsWithoutPauseInterrupted()
 {
     Watched hog{"import QtQml 2.15\nQtObject {\n"
-                "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
-                "        onTriggered: { const end = Date.now() + 300; while (Date.now() < end) {} } }\n}"};
+                "    property Timer busy: Timer { interval: 1000; repeat: true; running: true\n"
+                "        onTriggered: { const end = Date.now() + 600 + Math.random() * 250; while (Date.now() < end) {} } }\n}"};
     QVERIFY(hog.object);
     QVERIFY(hog.ranAway.wait(60000));
-    QCOMPARE(hog.watch.overrun(), QStringLiteral("kept the program busy for more than 90 % of 10 s"));
+    QCOMPARE(hog.watch.overrun(), QStringLiteral("kept the program busy for more than 50 % of 10 s"));
 }
 
 void QmlRegistryTest::refusedSingletonAnswersNothing()
