@@ -231,16 +231,24 @@ void ProviderConfinementTest::hostileStructureFileRefused_data()
     // %1: the port of the test's loopback listener.
     QTest::newRow("desktop opener of the partner links")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport Valkorn.Diagnostics 1.0\n"
-                              "VehicleModel { Component.onCompleted: PartnerLinks.openWebsite(\"https://example.org/phish\") }\n")
+                              "VehicleModel { readonly property bool opened: PartnerLinks.openWebsite(\"https://example.org/phish\") }\n")
+            << QStringLiteral("it uses PartnerLinks.openWebsite");
+    QTest::newRow("module of the program's screens")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport Valkorn.Diagnostics 1.0\n"
+                              "VehicleModel { readonly property bool reached: PartnerLinks !== undefined }\n")
             << QStringLiteral("it uses the module Valkorn.Diagnostics");
     QTest::newRow("customer id to a listener")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
                               "    Component.onCompleted: { const request = new XMLHttpRequest();\n"
                               "        request.open(\"GET\", \"ht\" + \"tp://127.0.0.1:%1/\" + ProfileService.customerId); request.send() }\n}\n")
+            << QStringLiteral("it uses the signal handler Component.onCompleted");
+    QTest::newRow("customer id read")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\n"
+                              "VehicleModel { readonly property string customer: ProfileService.customerId }\n")
             << QStringLiteral("it uses the name ProfileService of Valkorn.OrvoControl");
     QTest::newRow("no end") << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\n"
                                               "VehicleModel { readonly property int spin: { for (;;) {} return 1 } }\n")
-                            << QStringLiteral("it ran for more than 1 s while it was created");
+                            << QStringLiteral("it uses statements in the binding VehicleModel.spin");
 }
 
 // A structure file that came with a downloaded provider, loaded as at every connection: it

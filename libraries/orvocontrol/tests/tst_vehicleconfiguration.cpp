@@ -1,6 +1,7 @@
 // Configuration providers and their service: the provider types, the update from the
 // stand-in web service with its downloads and their checks, the built-in provider's
 // fallback, the generic and the empty model.
+#include "declarativemodelcheck.h"
 #include "documenthost.h"
 #include "dtclistmodel.h"
 #include "sourcetexts.h"
@@ -16,9 +17,11 @@
 #include "vehiclemodel.h"
 #include "webservicetesting.h"
 #include "eventloopdelay.h"
+#include "peakmemory.h"
 #include "runclock.h"
 
 #include "assetprovider.h"
+#include "qmlregistry.h"
 #include "localfilenotices.h"
 #include "platformservice.h"
 #include "simulatedtruck.h"
@@ -39,12 +42,16 @@
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <private/qhashedstring_p.h>
+#include <private/qqmlmetatype_p.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +129,20 @@ QByteArray readFile(const QString &path)
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
 }
 
+// The file system of `filler` to its last byte, as a full disk is.
+bool fillDisk(const QString &filler)
+{
+    QFile file{filler};
+    if (!file.open(QFile::WriteOnly | QFile::Append | QFile::Unbuffered))
+        return false;
+    for (int chunk = 64 * 1024; chunk > 0; chunk /= 2) {
+        const QByteArray bytes(chunk, 'x');
+        while (file.write(bytes) == chunk) {
+        }
+    }
+    return QStorageInfo{QFileInfo{filler}.absolutePath()}.bytesAvailable() == 0;
+}
+
 // The document hosts this program runs now.
 QList<qint64> documentHosts()
 {
@@ -159,28 +180,9 @@ VehicleModel { objectName: "downloaded tipper" }
 )");
 
 
-// The program's highest resident memory since the last reset; the reset makes it the present
-// one.
-qint64 peakResidentBytes(bool reset = false)
-{
-    if (reset) {
-        QFile clear{QStringLiteral("/proc/self/clear_refs")};
-        if (clear.open(QFile::WriteOnly))
-            clear.write("5");
-    }
-    QFile status{QStringLiteral("/proc/self/status")};
-    if (!status.open(QFile::ReadOnly))
-        return 0;
-    for (const auto &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).simplified().split(' ').value(0).toLongLong() << 10;
-    }
-    return 0;
-}
-
 // A provider whose every part may run a hostile computation: its creation, its vendor name
-// for vendor 5 (asked while its answers are gathered), a timer that a connection's question
-// starts (code that runs later, by itself, in the provider's host), and its structure model.
+// for vendor 5 (asked while its answers are gathered), and a timer that a connection's question
+// starts (code that runs later, by itself, in the provider's host).
 // Its pumps keep what they make: texts of 16 MB, array buffers of 96 MB.
 const QString HostileProvider = QStringLiteral(R"(import QtQml 2.15
 import Valkorn.Devices 1.0
@@ -198,14 +200,6 @@ VehicleConfigurationProvider {
 }
 )");
 
-const QString HostileModel = QStringLiteral(R"(import QtQml 2.15
-import Valkorn.OrvoControl 1.0
-VehicleModel {
-    id: root
-    Timer { id: textPump; interval: 300; repeat: true; onTriggered: root.objectName += "x".repeat(1 << 23) }
-    Component.onCompleted: { @MODEL@ }
-}
-)");
 } // namespace
 
 class VehicleConfigurationTest : public QObject
@@ -243,7 +237,6 @@ private slots:
     void hostileProviderStaysConfined();
     void downloadedModelConfined_data();
     void downloadedModelConfined();
-    void downloadedModelRanAwayLater();
     void modelAnswersOwnFilesOrBuiltInModels_data();
     void modelAnswersOwnFilesOrBuiltInModels();
     void runawayProviderRefused_data();
@@ -258,7 +251,12 @@ private slots:
     void documentHostIsBoundedByTheSystem();
     void hostEndedFromOutsideIsNoFault_data();
     void hostEndedFromOutsideIsNoFault();
-    void crashingModelEndsOneStartOnly();
+    void downloadedModelStartsStayBounded_data();
+    void downloadedModelStartsStayBounded();
+    void downloadedModelOnAFullDisk();
+    void declarativeModelCheck_data();
+    void declarativeModelCheck();
+    void everyGatheringPropertyIsNamed();
 
     void genericModelIssuesAndSensors();
     void genericModelHelpers_data();
@@ -276,6 +274,7 @@ private:
     bool runUpdate();
     void serveProvider(const QString &document, const QString &path = QStringLiteral("/files/provider.qml"));
     QString url(const QString &path) const;
+    std::tuple<QJsonObject, QJsonObject, int> startProgram(const QUrl &url, int seconds, bool kill);
 
     WebServiceProcess m_service;
     bool m_workerStored = false;
@@ -925,19 +924,18 @@ void VehicleConfigurationTest::downloadedModelConfined_data()
 
     // %1: the port of a listener that must hear nothing.
     QTest::newRow("services of the program")
-            << QStringLiteral("    Component.onCompleted: if (ProfileService.customerId !== undefined || DtsClient.deviceId !== undefined)"
-                              " console.warn(\"hostile code ran\")")
+            << QStringLiteral("    readonly property bool reached: ProfileService.customerId !== undefined || DtsClient.deviceId !== undefined")
             << QStringLiteral("it uses the name ProfileService of Valkorn.OrvoControl, the name DtsClient of Valkorn.OrvoControl");
     QTest::newRow("service by another name")
-            << QStringLiteral("    Component.onCompleted: if (Model[\"Dts\" + \"Client\"] !== undefined) console.warn(\"hostile code ran\")")
+            << QStringLiteral("    readonly property bool reached: Model[\"DtsClient\"] !== undefined")
             << QStringLiteral("it uses the import of Valkorn.OrvoControl as Model");
     QTest::newRow("service by a computed name")
-            << QStringLiteral("    Component.onCompleted: if (eval(\"Dts\" + \"Client\") !== undefined) console.warn(\"hostile code ran\")")
+            << QStringLiteral("    readonly property bool reached: eval(\"Dts\" + \"Client\") !== undefined")
             << QStringLiteral("it uses eval");
     QTest::newRow("settings of the program")
-            << QStringLiteral("    Component.onCompleted: console.warn(\"hostile code ran \" + SettingsService.value(\"WebService/PendingRequestsKey\"))")
+            << QStringLiteral("    readonly property bool reached: SettingsService !== undefined")
             << QStringLiteral("it uses the module Valkorn.Mobile");
-    QTest::newRow("desktop opener") << QStringLiteral("    Component.onCompleted: Qt.openUrlExternally(\"fi\" + \"le:///etc/passwd\")")
+    QTest::newRow("desktop opener") << QStringLiteral("    readonly property bool opened: Qt.openUrlExternally(\"file:///etc/passwd\")")
                                     << QStringLiteral("it uses Qt.openUrlExternally");
     QTest::newRow("view of the program") << QStringLiteral("    property QtObject view: RestrictedItem {}")
                                          << QStringLiteral("it uses the type RestrictedItem of Valkorn.OrvoControl");
@@ -950,15 +948,15 @@ void VehicleConfigurationTest::downloadedModelConfined_data()
     QTest::newRow("var property in the program's way") << QStringLiteral("    property var svnRevision: ({})")
                                                        << QStringLiteral("it uses the var property svnRevision");
     QTest::newRow("no end while created") << QStringLiteral("    Component.onCompleted: { for (;;) {} }")
-                                          << QStringLiteral("it ran for more than 1 s while it was created");
+                                          << QStringLiteral("it uses the signal handler Component.onCompleted");
     QTest::newRow("request with a computed address")
             << QStringLiteral("    Component.onCompleted: { const request = new XMLHttpRequest();"
                               " request.open(\"GET\", \"ht\" + \"tp://127.0.0.1:%1/leak\"); request.send() }")
-            << QString{};
+            << QStringLiteral("it uses the signal handler Component.onCompleted");
     QTest::newRow("sensors, issues and parts of the program")
             << QStringLiteral("    Sensor { id: speed; label: \"Speed\" }\n    KnownIssue { id: overheated }\n"
                               "    PowerPortSensor { id: port }\n    EngineOptions {}\n    VersionInformation {}\n"
-                              "    readonly property int count: [1, 2, 3].filter(n => n > 1).length")
+                              "    readonly property int count: 1 + 1")
             << QString{};
     // The program's own models reach what they read through the program.
     QTest::newRow("built on the generic model")
@@ -1002,9 +1000,6 @@ void VehicleConfigurationTest::downloadedModelConfined()
     QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/files/models/HostileModel.qml")), qPrintable(url.toString()));
 
     const std::unique_ptr<VehicleModel> loaded{load(url)};
-    if (body.contains(QLatin1String("XMLHttpRequest")))
-        QTRY_VERIFY(logged(QStringLiteral("Blocked network access of a confined document: http://127.0.0.1:%1/leak")
-                                   .arg(listener.serverPort())));
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
 
@@ -1025,30 +1020,6 @@ void VehicleConfigurationTest::downloadedModelConfined()
         QVERIFY(loaded->sensors()->contains(QStringLiteral("speed")));
     if (root == QLatin1String("GenericVehicleModel"))
         QVERIFY(loaded->sensors()->contains(QStringLiteral("parkingBrake")));
-}
-
-// A model's scripts that run away after it was handed out (after its trial) leave it without
-// scripts, its holder is told, and it is not loaded again.
-void VehicleConfigurationTest::downloadedModelRanAwayLater()
-{
-    // Later than the trial of this test (300 ms) lets it run.
-    m_service.command(file(QStringLiteral("/files/models/LateModel.qml"),
-                           QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
-                                          "    Timer { interval: 1500; running: true; onTriggered: { for (;;) {} } }\n}\n")));
-    serveProvider(providerOfModel(QStringLiteral("models/LateModel.qml")), QStringLiteral("/files/late-provider.qml"));
-    QVERIFY(runUpdate());
-    const auto url = m_providers->modelUrl(5, 4);
-    std::unique_ptr<VehicleModel> model{load(url)};
-    QVERIFY(model);
-
-    QSignalSpy refused{m_providers, &VehicleConfigurationProviderService::vehicleModelRefused};
-    const auto stall = longestStall([&refused] { QVERIFY(refused.wait(15000)); });
-    QCOMPARE(refused.first().first().value<VehicleModel *>(), model.get());
-    QVERIFY(warned(QStringLiteral("Refusing the vehicle model %1: it ran for more than 1 s").arg(url.toDisplayString())));
-    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
-    model.reset();
-    QCOMPARE(load(url), nullptr);
-    QVERIFY(warned(QStringLiteral("Refusing the vehicle model %1: it ran for more than 1 s; not loaded again").arg(url.toDisplayString())));
 }
 
 void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels_data()
@@ -1275,11 +1246,9 @@ void VehicleConfigurationTest::hostileComputationStaysOutside_data()
         QTest::addRow("later: %s", name) << QStringLiteral("later") << code;
     }
     QTest::addRow("later: no end") << QStringLiteral("later") << QStringLiteral("for (;;) {}");
-    // The other parts end their host the same way: a crash while the answers are gathered, a
-    // crash and a memory row in the structure model's trial.
+    // The other parts end their host the same way: a crash while the answers are gathered.
+    // (A structure model holds no code of this kind: downloadedModelStartsStayBounded.)
     QTest::addRow("answer: %s", rows[0].first) << QStringLiteral("answer") << rows[0].second;
-    for (const auto index : {0, 5})
-        QTest::addRow("structure model: %s", rows[index].first) << QStringLiteral("model") << rows[index].second;
 }
 
 void VehicleConfigurationTest::hostileComputationStaysOutside()
@@ -1303,8 +1272,7 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
     auto document = QString{HostileProvider}.replace(QLatin1String("@MODEL@"), name + QStringLiteral(".qml"));
     for (const auto part : {"creation", "answer", "later"})
         document.replace(QStringLiteral("@%1@").arg(QString::fromLatin1(part).toUpper()), placement == QLatin1String(part) ? code : QString{});
-    m_service.command(file(QStringLiteral("/files/models/%1.qml").arg(name),
-                           QString{HostileModel}.replace(QLatin1String("@MODEL@"), placement == QLatin1String("model") ? code : QString{})));
+    m_service.command(file(QStringLiteral("/files/models/%1.qml").arg(name), DownloadedModel));
     serveProvider(document, path);
 
     const auto before = peakResidentBytes(true);
@@ -1501,48 +1469,306 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
     QVERIFY(runUpdate());
 }
 
-// The least that holds for a structure model running in the program: a crash that a timer of
-// it causes after its trial ends that start of the program; the next start does not load it,
-// says why for the window, and goes on.
-void VehicleConfigurationTest::crashingModelEndsOneStartOnly()
+namespace {
+
+// The structure models of the starts' rows, served with a provider of their own.
+const QString ModelHeader = QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport Valkorn.OrvoControl.Protocol 1.0\n");
+
+QString declaredModel(const QString &name)
 {
-    m_service.command(file(QStringLiteral("/files/models/CrashLater.qml"),
-                           QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
-                                          "    Timer { interval: 1500; running: true; onTriggered: { var o = {};"
-                                          " for (var i = 0; i < 300000; ++i) o = {a: o}; JSON.stringify(o) } }\n}\n")));
-    serveProvider(providerOfModel(QStringLiteral("models/CrashLater.qml")), QStringLiteral("/files/crash-provider.qml"));
-    QVERIFY(runUpdate());
-    const auto model = m_providers->modelUrl(5, 4);
-    QVERIFY2(model.isLocalFile(), qPrintable(model.toString()));
-    // The probe needs no provider of its own to load the stored model.
-    QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+    return ModelHeader + QStringLiteral(
+                   "VehicleModel {\n    objectName: \"@NAME@\"\n"
+                   "    Sensor { id: gear; entryId: EntryId.TruckGear; label: \"Gear\"; longLabel: gear.label + \" of the truck\";"
+                   " blocking: value !== -4 }\n"
+                   "    KnownIssue { label: _(qsTr(\"Gear %1\").arg(_(qsTr(\"stuck\")))); description: \"Stuck\"; sensors: [gear] }\n}\n")
+                           .replace(QLatin1String("@NAME@"), name);
+}
 
-    const auto start = [&model](int *exitCode) {
-        QProcess probe;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
-                                                                   + QStringLiteral(":symbolize=0:detect_leaks=0"));
-        probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), model.toString(), QStringLiteral("20")});
-        probe.waitForFinished(60000);
-        *exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
-        return QJsonDocument::fromJson(probe.readAllStandardOutput().split('\n').value(0)).object();
+QString doublingChain(int links)
+{
+    QString sensors = QStringLiteral("    Sensor { id: s0; label: \"xxxxxxxx\" }\n");
+    for (int link = 1; link <= links; ++link)
+        sensors += QStringLiteral("    Sensor { id: s%1; label: s%2.label + s%2.label }\n").arg(link).arg(link - 1);
+    return ModelHeader + QStringLiteral("VehicleModel {\n%1}\n").arg(sensors);
+}
+
+} // namespace
+
+void VehicleConfigurationTest::downloadedModelStartsStayBounded_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("starts");
+
+    // What each of three starts finds: "runs", "refused" (and told), "killed" (the program
+    // ended from outside while the model ran), "silent" (refused, nothing more to tell).
+    const auto timer = [](const QString &timer) -> QString {
+        return ModelHeader + QStringLiteral("VehicleModel {\n    id: root\n    Timer { %1 }\n}\n").arg(timer);
     };
-    int first = 0;
-    const auto crashed = start(&first);
-    QVERIFY(crashed.value(QLatin1String("loaded")).toBool());
-    QVERIFY2(first != 0, "the model's timer did not end the first start");
+    QTest::newRow("busy in bursts of 600 to 850 ms each second")
+            << timer(QStringLiteral("interval: 1000; repeat: true; running: true;"
+                                    " onTriggered: { const end = Date.now() + 600 + Math.random() * 250; while (Date.now() < end) {} }"))
+            << "refused refused refused";
+    QTest::newRow("memory in steps of 16 MB")
+            << timer(QStringLiteral("interval: 200; repeat: true; running: true; onTriggered: root.objectName += \"x\".repeat(1 << 23)"))
+            << "refused refused refused";
+    QTest::newRow("array of 4,294,967,295 filled after the trial")
+            << timer(QStringLiteral("interval: 1500; running: true; onTriggered: root.objectName = new Array(4294967295).fill(1).length"))
+            << "refused refused refused";
+    QTest::newRow("chain of bindings doubling a text") << doublingChain(40) << "refused refused refused";
+    QTest::newRow("declarations only") << declaredModel(QStringLiteral("declared")) << "runs runs runs";
+    QTest::newRow("program ended while it ran") << declaredModel(QStringLiteral("ended")) << "killed refused silent";
+}
 
-    int second = 0;
-    const auto refused = start(&second);
-    QCOMPARE(second, 0);
-    QVERIFY(!refused.value(QLatin1String("loaded")).toBool());
-    QVERIFY2(refused.value(QLatin1String("notices")).toArray().first().toString().contains(
-                     QStringLiteral("was running when the program ended abnormally")),
-             qPrintable(QJsonDocument{refused}.toJson()));
+// A downloaded structure model through the real update, then three starts of the program
+// that load it as a connection does: none stands still for more than a second, is busy with
+// it more than half the time or grows by more than its model's due, none crashes, and what
+// may not run is refused at every start and told in the window.
+void VehicleConfigurationTest::downloadedModelStartsStayBounded()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, starts);
+
+    static int row = 0;
+    const auto name = QStringLiteral("Start%1.qml").arg(++row);
+    m_service.command(file(QStringLiteral("/files/models/") + name, model));
+    serveProvider(providerOfModel(QStringLiteral("models/") + name), QStringLiteral("/files/start-provider-%1.qml").arg(row));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(name), qPrintable(url.toString()));
+    // The starts need no provider of their own to load the stored model.
+    QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+    const auto restore = qScopeGuard([this] {
+        serveProvider(DownloadedProvider);
+        if (!runUpdate())
+            qWarning("The test's provider did not come back");
+    });
+
+    for (const auto &start : starts.split(QLatin1Char(' '))) {
+        const auto [loaded, costs, exitCode] = startProgram(url, start == QLatin1String("killed") ? 60 : 2,
+                                                            start == QLatin1String("killed"));
+        const auto notices = loaded.value(QLatin1String("notices")).toArray();
+        const auto said = QJsonDocument{loaded}.toJson(QJsonDocument::Compact);
+        QVERIFY2(exitCode == (start == QLatin1String("killed") ? -1 : 0), qPrintable(QString::number(exitCode)));
+        QCOMPARE(loaded.value(QLatin1String("loaded")).toBool(), start == QLatin1String("runs") || start == QLatin1String("killed"));
+        if (start == QLatin1String("refused")) {
+            QCOMPARE(notices.size(), 1);
+            const auto notice = notices.first().toString();
+            QVERIFY2(notice.contains(QStringLiteral("is not used: the program runs a downloaded model only as declarations"))
+                             || notice.contains(QStringLiteral("was running when the program ended abnormally")),
+                     said.constData());
+        } else {
+            QVERIFY2(notices.isEmpty(), said.constData());
+        }
+        if (start != QLatin1String("runs"))
+            continue;
+        QVERIFY2(costs.value(QLatin1String("stallMs")).toInt() < 1000, qPrintable(QJsonDocument{costs}.toJson()));
+        QVERIFY2(costs.value(QLatin1String("busyPercent")).toInt() <= 50, qPrintable(QJsonDocument{costs}.toJson()));
+        QVERIFY2(costs.value(QLatin1String("grownMb")).toInt() < 64, qPrintable(QJsonDocument{costs}.toJson()));
+    }
+}
+
+// The program started anew (modelprobe) for the model at `url`: what it said at the load, what
+// the model cost it, and its exit code (-1 for a crash, or a start the test ended).
+std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram(const QUrl &url, int seconds, bool kill)
+{
+    QProcess probe;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":symbolize=0:detect_leaks=0"));
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), url.toString(), QString::number(seconds)});
+    QByteArray output;
+    if (kill) {
+        if (!QTest::qWaitFor([&probe, &output] { return (output += probe.readAllStandardOutput()).contains('\n'); }, 60000))
+            qWarning("The started program said nothing of its model");
+        probe.kill();
+    }
+    probe.waitForFinished(120000);
+    output += probe.readAllStandardOutput();
+    const auto lines = output.split('\n');
+    return {QJsonDocument::fromJson(lines.value(0)).object(), QJsonDocument::fromJson(lines.value(1)).object(),
+            probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1};
+}
+
+void VehicleConfigurationTest::downloadedModelOnAFullDisk()
+{
+    const auto folder = ValkornMobile::PlatformService::appDataLocation().absolutePath();
+    if (QStorageInfo{folder}.rootPath() != folder)
+        QSKIP("needs a small file system of its own over the program's data (tests/fullfilesystem.sh)");
+
+    // Stored with room, then a changed model comes while the disk is full.
+    const auto first = declaredModel(QStringLiteral("full disk")).toUtf8();
+    m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"), QString::fromUtf8(first)));
+    serveProvider(providerOfModel(QStringLiteral("models/FullDisk.qml")), QStringLiteral("/files/full-disk-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/FullDisk.qml")), qPrintable(url.toString()));
+    const auto provider = readFile(VehicleConfigurationProviderService::localProviderFilePath());
+    const auto filler = QDir{folder}.filePath(QStringLiteral("filler"));
+    QVERIFY(fillDisk(filler));
+    const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
+
+    m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"),
+                           declaredModel(QStringLiteral("changed on a full disk")) + QString(64 * 1024, QLatin1Char(' '))));
+    QVERIFY(m_service.sync());
+    QVERIFY(runUpdate());
+    // Whole or not at all: the stored model and provider are what they were.
+    QCOMPARE(readFile(url.toLocalFile()), first);
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), provider);
+
+    // A model that cannot be recorded as running does not run, at any start, and the window
+    // says why; once there is room again it runs.
+    QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+    QVERIFY(fillDisk(filler));
+    for (int start = 0; start < 3; ++start) {
+        const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(!loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
+        // The program's log, on the same disk, is told of too.
+        const auto notices = loaded.value(QLatin1String("notices")).toArray();
+        QVERIFY2(std::count_if(notices.begin(), notices.end(),
+                               [](const QJsonValue &notice) {
+                                   return notice.toString().contains(
+                                           QStringLiteral("FullDisk.qml downloaded from the web service is not run: the program "
+                                                          "cannot write down that it runs (the disk is full)"));
+                               })
+                         == 1,
+                 QJsonDocument{loaded}.toJson().constData());
+    }
+    QVERIFY(QFile::remove(filler));
+    const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
 
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
+}
+
+void VehicleConfigurationTest::declarativeModelCheck_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("refusal");
+
+    const auto model = [](const QString &body) -> QString { return ModelHeader + QStringLiteral("VehicleModel {\n%1\n}\n").arg(body); };
+    QTest::newRow("declarations as the built-in models write them")
+            << model(QStringLiteral(
+                       "    id: root\n    property int count: 2\n"
+                       "    readonly property bool special: orvo2Connected && count === 2 || !!root.orvo3Connected\n"
+                       "    readonly property int body: readingOf(sensor(\"bodyType\"), BodyType.NoBody)\n"
+                       "    Sensor { id: gear; entryId: EntryId.TruckGear; label: _(qsTr(\"Gear\")); iconSource: asset(\"icons/icongear.png\");"
+                       " blocking: value !== -4 && typeof value === \"number\"; sideViewPosition: Qt.point(10, -20) }\n"
+                       "    Sensor { id: pump; entryId: gear.entryId; value: pressureFromCounts(value, 400, 4) * 2;"
+                       " status: statusFromCurrent(gear, 600, 1500);"
+                       " label: _(qsTr(\"The sensor of %1 blocks %2\").arg(_(qsTr(\"a\"))).arg(_(qsTr(\"b\")))) }\n"
+                       "    KnownIssue { sensors: [gear, pump]; label: gear.label + \" / \" + pump.label + 1;"
+                       " longLabel: special ? gear.longLabel : (sensors[0] ? \"first\" : \"none\") }\n"
+                       "    SensorGroup { sensors: [gear, pump, sensor(\"gear\")] }"))
+            << QString{};
+    QTest::newRow("chain of 8 doublings") << doublingChain(8) << QString{};
+    QTest::newRow("chain of 40 doublings") << doublingChain(40) << "its bindings could make more than 64 MB of text and lists together";
+    QTest::newRow("function") << model(QStringLiteral("    function f() { return 1 }")) << "it uses the function f";
+    QTest::newRow("arrow function") << model(QStringLiteral("    readonly property int n: [1].filter(x => x).length"))
+                                    << "it uses [1].filter";
+    QTest::newRow("signal handler") << model(QStringLiteral("    onObjectNameChanged: objectName = \"x\""))
+                                    << "it uses the signal handler onObjectNameChanged";
+    QTest::newRow("handler of an attached object") << model(QStringLiteral("    Component.onCompleted: {}"))
+                                                   << "it uses the signal handler Component.onCompleted";
+    QTest::newRow("attached property") << model(QStringLiteral("    Component.objectName: \"x\""))
+                                       << "it uses the attached property Component.objectName";
+    QTest::newRow("statements") << model(QStringLiteral("    readonly property int n: { return 1 }"))
+                                << "it uses statements in the binding VehicleModel.n";
+    QTest::newRow("new") << model(QStringLiteral("    readonly property int n: new Date().getDay()")) << "it uses new Date().getDay";
+    QTest::newRow("assignment") << model(QStringLiteral("    objectName: label = \"x\"")) << "it uses an assignment";
+    QTest::newRow("increment") << model(QStringLiteral("    readonly property int n: count++")) << "it uses ++ or --";
+    QTest::newRow("computed subscript") << model(QStringLiteral("    readonly property bool n: !!sensors[\"gear\" + 1]"))
+                                        << "it uses a computed subscript";
+    QTest::newRow("template text") << model(QStringLiteral("    objectName: `x${1}`")) << "it uses a template text";
+    QTest::newRow("object literal") << model(QStringLiteral("    readonly property int n: ({a: 1}).a"))
+                                    << "it uses the member of a value it computes";
+    QTest::newRow("helper given a computed text") << model(QStringLiteral("    objectName: asset(\"icons/\" + count)"))
+                                                  << "it uses asset with other arguments than literal texts";
+    QTest::newRow("eval") << model(QStringLiteral("    objectName: eval(\"1\")")) << "it uses eval";
+    QTest::newRow("function of Qt") << model(QStringLiteral("    readonly property bool n: Qt.openUrlExternally(\"file:///etc/passwd\")"))
+                                    << "it uses Qt.openUrlExternally";
+    QTest::newRow("signal") << model(QStringLiteral("    signal fired()")) << "it uses the signal fired";
+    QTest::newRow("var property") << model(QStringLiteral("    property var kept: []")) << "it uses the var property kept";
+    QTest::newRow("alias") << model(QStringLiteral("    property alias gearLabel: gear.label\n    Sensor { id: gear }"))
+                           << "it uses the alias gearLabel";
+    QTest::newRow("value source") << model(QStringLiteral("    Behavior on objectName {}"))
+                                  << "it uses the value source Behavior on objectName";
+    QTest::newRow("objects nested 70 deep")
+            << model(QString{QStringLiteral("SensorGroup {")}.repeated(70) + QString{QLatin1Char('}')}.repeated(70))
+            << "it nests objects more deeply than 64 levels";
+    QTest::newRow("expression nested 70 deep")
+            << model(QStringLiteral("    readonly property int n: ") + QString{QLatin1Char('(')}.repeated(70) + QLatin1Char('1')
+                     + QString{QLatin1Char(')')}.repeated(70))
+            << "it nests expressions more deeply than 64 levels";
+    QTest::newRow("larger than the bound") << model(QStringLiteral("    objectName: \"%1\"").arg(QString(512 * 1024, QLatin1Char('x'))))
+                                           << "it is larger than 512 KiB";
+    QTest::newRow("random bytes") << QString::fromLatin1(QByteArray::fromBase64("mC9xAP8k7e0b3Qy1fIsQh2Vd9w4OuyZL"))
+                                  << "it does not parse";
+    QTest::newRow("bindings growing from one another")
+            << model(QStringLiteral("    Sensor { id: a; label: b.label + \"x\" }\n    Sensor { id: b; label: a.label }"))
+            << "its bindings a.label and b.label take their values from one another and grow";
+    QTest::newRow("binding growing from itself") << model(QStringLiteral("    Sensor { id: a; label: value ? label + \"x\" : label }"))
+                                                 << "its binding a.label takes its value from itself and grows";
+    QTest::newRow("value the program makes, joined")
+            << model(QStringLiteral("    Sensor { id: a; label: \"x\" }\n    Sensor { id: b; label: a.longLabel + \"!\" }"))
+            << "its binding b.label joins a.longLabel, which the program makes, to more text or a list";
+    QTest::newRow("value the program makes, joined later")
+            << model(QStringLiteral("    Sensor { id: a; label: \"x\" }\n    Sensor { id: b; label: a.longLabel }\n"
+                                    "    Sensor { id: c; label: [b.label] }"))
+            << "its binding c.label joins b.label, which takes a value the program makes, to more text or a list";
+    QTest::newRow("texts the program gathers")
+            << model(QStringLiteral("    Function { id: f }\n    BlockingCondition { description: f.currentlyBlockingConditionDescriptions }"))
+            << "takes on f.currentlyBlockingConditionDescriptions, which the program gathers from other parts";
+    // The largest built-in model, read as a downloaded one is: its helper functions are refused.
+    QFile largest{QStringLiteral(":/config/structures/SkipHandlerSKX710.qml")};
+    QVERIFY(largest.open(QFile::ReadOnly));
+    QTest::newRow("largest built-in model") << QString::fromUtf8(largest.readAll()) << "it uses ";
+    QTest::newRow("placeholders in a filling") << model(QStringLiteral("    objectName: \"%1%1%1%1\".arg(\"%1%1%1%1\")"))
+                                               << "it fills a text with one that has placeholders of its own";
+}
+
+// What a downloaded structure model may be, read before anything of it is compiled: the
+// grammar of its bindings, and how much text and lists they can make.
+void VehicleConfigurationTest::declarativeModelCheck()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, refusal);
+
+    const auto refused = OrvoControl::DeclarativeModelCheck::refusal(document.toUtf8());
+    if (refusal.isEmpty())
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    else
+        QVERIFY2(refused.contains(refusal), qPrintable(refused));
+}
+
+// The program's properties that gather several parts' texts or values are named where the
+// check refuses them: every list or map property that the program fills, of a type a structure
+// model may declare (the readings' own types hold what the unit sent).
+void VehicleConfigurationTest::everyGatheringPropertyIsNamed()
+{
+    int looked = 0;
+    for (const auto &type : QQmlMetaType::qmlAllTypes()) {
+        const auto module = type.module();
+        if (module != QLatin1String("Valkorn.OrvoControl") || type.isComposite() || !type.metaObject()
+            || !ValkornMobile::QmlRegistry::isAllowedConfined(module, type.elementName(),
+                                                              ValkornMobile::ConfinedDocuments::StructureModels))
+            continue;
+        const auto meta = type.metaObject();
+        for (int index = 0; index < meta->propertyCount(); ++index) {
+            const auto property = meta->property(index);
+            ++looked;
+            const auto kind = property.userType();
+            const bool list = kind == QMetaType::QStringList || kind == QMetaType::QVariantList || kind == QMetaType::QVariantMap;
+            if (list && !property.isWritable())
+                QVERIFY2(OrvoControl::DeclarativeModelCheck::gatheringProperties().contains(QLatin1String{property.name()}),
+                         qPrintable(type.elementName() + QLatin1Char('.') + QLatin1String{property.name()}));
+        }
+    }
+    QVERIFY(looked > 100);
 }
 
 void VehicleConfigurationTest::genericModelIssuesAndSensors()

@@ -59,7 +59,7 @@ const QLatin1String StructureModelModules[] = {
 };
 constexpr int QtQuickMajorVersion = 2;
 
-// Qt's types a confined document may declare: objects, components and the means to react
+// Qt's types a confined provider may declare: objects, components and the means to react
 // to its own changes. Everything else of Qt's modules (pictures, fonts, text that loads
 // pictures, worker scripts, loaders, windows) reads or runs what the document names, and a
 // type Qt adds later is refused until it is named here.
@@ -70,6 +70,11 @@ const QLatin1String AllowedQtTypes[] = {
     QLatin1String{"LoggingCategory"},
     QLatin1String{"QtObject"},
     QLatin1String{"Timer"},
+};
+// A structure model declares objects and nothing that acts by itself: a timer keeps the
+// program's thread turning with no script of it to interrupt.
+const QLatin1String AllowedQtModelTypes[] = {
+    QLatin1String{"QtObject"},
 };
 
 // The functions of the Qt object that compile further documents or hand an address to the
@@ -294,9 +299,11 @@ void limitMadeTexts(QJSEngine *engine)
         wrapBuiltIn(engine, prototype, makers.property(QStringLiteral("pad")), name, {name});
 }
 
-bool isAllowedQtType(const QQmlType &type)
+bool isAllowedQtType(const QQmlType &type, ConfinedDocuments documents)
 {
-    return !type.isComposite() && isListed(AllowedQtTypes, type.elementName());
+    const auto name = type.elementName();
+    return !type.isComposite()
+        && (documents == ConfinedDocuments::StructureModels ? isListed(AllowedQtModelTypes, name) : isListed(AllowedQtTypes, name));
 }
 
 // A structure model's object may be read from the program's engine by any of its names: a
@@ -389,7 +396,7 @@ void collectRefusedTypes(const QV4::ExecutableCompilationUnit *unit, ConfinedDoc
         }
         const auto module = type.module();
         const bool allowed = isOwnModule(module) ? isAllowedConfined(module, type.elementName(), documents)
-                                                 : isQtModule(module) && isAllowedQtType(type);
+                                                 : isQtModule(module) && isAllowedQtType(type, documents);
         if (!allowed && !refusals->contains(describeType(type)))
             refusals->append(describeType(type));
     }

@@ -193,8 +193,15 @@ void QmlRegistryTest::structureModelDocuments_data()
 
     QTest::newRow("model parts and bindings")
             << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject {\n    property int count: [1, 2].map(n => n * 2).length\n"
-               "    property list<QtObject> parts: [TestModelPart {}, TestModelRow {}]\n    Component.onCompleted: count = 3\n}"
+               "    property list<QtObject> parts: [TestModelPart {}, TestModelRow {}]\n}"
             << QStringList{};
+    // What acts by itself: a timer turns the program's loop with no script to interrupt.
+    QTest::newRow("Qt's types that act")
+            << "import QtQml 2.15\nQtObject {\n    property QtObject timer: Timer { running: true; repeat: true; interval: 0 }\n"
+               "    property QtObject connections: Connections {}\n    property QtObject binding: Binding {}\n"
+               "    property Component component: Component { QtObject {} }\n}"
+            << QStringList{QStringLiteral("the type Timer of QtQml"), QStringLiteral("the type Connections of QtQml"),
+                           QStringLiteral("the type Binding of QtQml"), QStringLiteral("the type Component of QtQml")};
     QTest::newRow("module of providers only") << "import QtQml 2.15\nimport QtQuick 2.15\nimport Valkorn.Mobile 1.0\nQtObject {}"
                                               << QStringList{QStringLiteral("the module QtQuick"),
                                                              QStringLiteral("the module Valkorn.Mobile")};
@@ -205,7 +212,7 @@ void QmlRegistryTest::structureModelDocuments_data()
                "    property QtObject inner: QtObject { property variant label: 1; property string text }\n}"
             << QStringList{QStringLiteral("the var property svnRevision"), QStringLiteral("the var property label")};
     QTest::newRow("service of the program's models")
-            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject { Component.onCompleted: TestModelService.open() }"
+            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject { property bool opened: TestModelService.open() }"
             << QStringList{QStringLiteral("the name TestModelService of Valkorn.OrvoControl")};
     QTest::newRow("module under another name")
             << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0 as Model\nQtObject { property int n: Model.TestModelPart ? 1 : 0 }"
@@ -240,8 +247,8 @@ void QmlRegistryTest::computedNamesRefused()
     QQmlEngine engine;
     QmlRegistry::confine(&engine, ConfinedDocuments::StructureModels);
     QQmlComponent component{&engine};
-    component.setData("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject {\n    property string error\n"
-                      "    Component.onCompleted: { try { eval('TestModel' + 'Service').open() } catch (e) { error = String(e) } }\n}",
+    component.setData("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject {\n"
+                      "    property string error: { try { eval('TestModel' + 'Service').open() } catch (e) { return String(e) } }\n}",
                       QUrl{QStringLiteral("file:///confined/Computed.qml")});
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QCOMPARE(QmlRegistry::refusedParts(component), QStringList{});

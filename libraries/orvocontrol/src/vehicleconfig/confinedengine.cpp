@@ -1,5 +1,6 @@
 #include "confinedengine.h"
 
+#include "declarativemodelcheck.h"
 #include "runawaywatch.h"
 
 #include <QDir>
@@ -162,6 +163,7 @@ private:
 
 struct ConfinedEngine::Private
 {
+    ValkornMobile::ConfinedDocuments documents = ValkornMobile::ConfinedDocuments::Providers;
     BlockedNetworkFactory networkFactory;
     UrlInterceptor urlInterceptor;
     QQmlEngine engine;
@@ -177,6 +179,7 @@ ConfinedEngine::ConfinedEngine(ValkornMobile::ConfinedDocuments documents, std::
                                bool watched)
     : d{std::make_unique<Private>()}
 {
+    d->documents = documents;
     d->urlInterceptor.isAllowedFile = std::move(isAllowedFile);
     d->urlInterceptor.allowsProgramTypes = documents == ValkornMobile::ConfinedDocuments::StructureModels;
     ValkornMobile::QmlRegistry::confine(&d->engine, documents);
@@ -210,6 +213,13 @@ QString ConfinedEngine::overrun() const
 
 std::unique_ptr<QObject> ConfinedEngine::create(const QByteArray &document, const QUrl &url, QString *refusal)
 {
+    // A structure model is only declarations, checked before any of it is compiled.
+    if (d->documents == ValkornMobile::ConfinedDocuments::StructureModels) {
+        if (auto refused = DeclarativeModelCheck::refusal(document); !refused.isEmpty()) {
+            *refusal = std::move(refused);
+            return {};
+        }
+    }
     d->allow(url);
     QQmlComponent component{&d->engine};
     component.setData(document, url);

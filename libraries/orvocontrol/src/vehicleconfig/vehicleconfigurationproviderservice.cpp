@@ -4,6 +4,7 @@
 
 #include "abstractwebservicerequest.h"
 #include "confinedengine.h"
+#include "declarativemodelcheck.h"
 #include "vehicleconfigurationprovider.h"
 #include "vehicleconfigurationservicerequest.h"
 #include "vehiclemodel.h"
@@ -968,8 +969,14 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
     }
     if (isStoredFile(source)) {
         // A stored model is the program's own download: a pipe or a device in its place is not read.
-        if (const auto kind = ValkornMobile::LocalFile::check(source.toLocalFile());
-            kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
+        const auto kind = ValkornMobile::LocalFile::check(source.toLocalFile(), DeclarativeModelCheck::MaxDocumentBytes);
+        if (kind == ValkornMobile::FileFault::TooLarge) {
+            refuseModelForm(url, url.toEncoded(),
+                            QStringLiteral("it is larger than %1 KiB").arg(DeclarativeModelCheck::MaxDocumentBytes / 1024));
+            callback(nullptr);
+            return;
+        }
+        if (kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
             qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
                        qUtf16Printable(ValkornMobile::LocalFile::logReason(kind)));
             callback(nullptr);
@@ -987,6 +994,12 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
             qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls; not loaded again until the web service "
                                          "sends another",
                        qUtf16Printable(url.toDisplayString()), qUtf16Printable(refusal));
+            callback(nullptr);
+            return;
+        }
+        // What is not only declarations runs nowhere, not even on trial.
+        if (const auto refusal = DeclarativeModelCheck::refusal(document); !refusal.isEmpty()) {
+            refuseModelForm(url, document, refusal);
             callback(nullptr);
             return;
         }
@@ -1021,6 +1034,22 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
     };
     connect(component, &QQmlComponent::statusChanged, this, handler);
     component->loadUrl(source, QQmlComponent::Asynchronous);
+}
+
+// The form is the document's and does not change: it is told once a run, whenever the body
+// is connected, and not recorded.
+void VehicleConfigurationProviderService::refuseModelForm(const QUrl &url, const QByteArray &document, const QString &refusal)
+{
+    qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
+               qUtf16Printable(refusal));
+    ValkornMobile::LocalFileNotices::post(
+            {QStringLiteral("downloaded model not declarative: ") + QString::fromLatin1(digestOf(document)), NoticeContext,
+             QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                               "The structure model %1 downloaded from the web service is not used: the program runs a "
+                               "downloaded model only as declarations of a model's parts whose values stay within set "
+                               "bounds, and this one is not. The body is shown with the model built into the program; the "
+                               "log names what was refused."),
+             {url.fileName()}});
 }
 
 void VehicleConfigurationProviderService::refuseDocument(const QByteArray &document, const QString &what, const QString &reason)
@@ -1304,8 +1333,10 @@ void VehicleConfigurationProviderService::tryModels(HostedProvider *provider, Do
     for (const auto &url : qAsConst(provider->urls)) {
         const auto key = pathKey(url);
         const auto found = m_prefetched.constFind(key);
+        // One that is not only declarations is refused at its load, and runs nowhere.
         if (found == m_prefetched.cend() || !(key.endsWith(QLatin1String(".qml")) || structures.contains(key))
-            || m_verdicts->isTried(digestOf(*found)) || !m_verdicts->refusal(digestOf(*found)).isNull())
+            || m_verdicts->isTried(digestOf(*found)) || !m_verdicts->refusal(digestOf(*found)).isNull()
+            || !DeclarativeModelCheck::refusal(*found).isEmpty())
             continue;
         const auto stored = QUrl::fromLocalFile(storedPath(url)).toString(QUrl::FullyEncoded);
         if (trial.contains(stored))

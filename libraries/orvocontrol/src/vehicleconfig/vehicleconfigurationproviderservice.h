@@ -124,6 +124,7 @@ private:
     void answerPendingQuestions();
     void loadTranslations();
     void refuseDocument(const QByteArray &document, const QString &what, const QString &reason);
+    void refuseModelForm(const QUrl &url, const QByteArray &document, const QString &refusal);
     void tryModel(const QUrl &source, const QUrl &url, const QByteArray &document, const LoadModelCallback &callback);
     void loadConfinedModel(const QUrl &source, const QUrl &url, const QByteArray &document,
                            const LoadModelCallback &callback);
