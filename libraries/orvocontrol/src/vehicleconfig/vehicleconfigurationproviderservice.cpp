@@ -40,8 +40,9 @@
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <deque>
+#include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <tuple>
 
@@ -205,11 +206,22 @@ public:
         save();
     }
 
-    // Written before the document runs, so that a crash it causes finds it here.
-    void markRunning(const QByteArray &digest)
+    // Written before the document runs, so that a crash it causes finds it here; a document
+    // whose record cannot be written does not run (the cause in `fault`).
+    bool markRunning(const QByteArray &digest, ValkornMobile::FileFault *fault)
     {
-        if (m_running[digest]++ == 0)
-            save();
+        *fault = ValkornMobile::FileFault::None;
+        if (m_running.value(digest) == 0) {
+            m_running.insert(digest, 1);
+            *fault = save();
+            if (*fault != ValkornMobile::FileFault::None) {
+                m_running.remove(digest);
+                return false;
+            }
+            return true;
+        }
+        ++m_running[digest];
+        return true;
     }
 
     void clearRunning(const QByteArray &digest)
@@ -284,6 +296,7 @@ private:
         ValkornMobile::LocalFileNotices::Notice notice{QStringLiteral("verdicts unreadable"), NoticeContext, nullptr,
                                                        {QDir::toNativeSeparators(m_path)}};
         m_heldBack = true;
+        m_heldBackFault = fault;
         if (fault != FileFault::Damaged) {
             notice.sourceText = QT_TRANSLATE_NOOP(
                     "OrvoControl::VehicleConfigurationProviderService",
@@ -303,7 +316,8 @@ private:
                     "read: it is damaged, and it could not be kept aside: %2. It has been left as it is. The "
                     "documents downloaded so far are not run while the program runs; the structures built into the "
                     "program stand in.");
-            notice.texts = {LocalFile::reasonText(LocalFile::whyNotWritable(aside))};
+            m_heldBackFault = LocalFile::whyNotWritable(aside);
+            notice.texts = {LocalFile::reasonText(m_heldBackFault)};
             ValkornMobile::LocalFileNotices::post(notice);
             return;
         }
@@ -318,7 +332,7 @@ private:
         ValkornMobile::LocalFileNotices::post(notice);
     }
 
-    void save()
+    ValkornMobile::FileFault save()
     {
         QJsonArray refused;
         for (const auto &refusal : m_refused)
@@ -334,8 +348,9 @@ private:
             running.append(QString::fromLatin1(digest));
         const QJsonObject root{{QStringLiteral("refused"), refused}, {QStringLiteral("tried"), tried},
                                {QStringLiteral("running"), running}};
+        // A record held back is not written over: what it would say cannot be written down.
         if (m_heldBack)
-            return;
+            return m_heldBackFault;
         // Whole or not at all, as a crash of the program leaves it; not waited onto the disk,
         // which may take longer than the program may stand still (the record of a running
         // model is written right before the model runs).
@@ -343,16 +358,25 @@ private:
         const auto bytes = QJsonDocument{root}.toJson(QJsonDocument::Compact);
         QFile file{m_path + QStringLiteral(".new")};
         const bool written = file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+        auto fault = written ? ValkornMobile::FileFault::None : ValkornMobile::LocalFile::faultOf(file);
         file.close();
-        if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
-            qCWarning(lcConfigProvider, "Could not write %ls: %ls", qUtf16Printable(m_path), qUtf16Printable(file.errorString()));
-            file.remove();
-        }
+        if (written && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
+            fault = ValkornMobile::LocalFile::faultOfErrno(errno);
+        else if (written)
+            return ValkornMobile::FileFault::None;
+        if (fault == ValkornMobile::FileFault::None || fault == ValkornMobile::FileFault::Other
+            || fault == ValkornMobile::FileFault::Missing)
+            fault = ValkornMobile::LocalFile::whyNotWritable(file.fileName());
+        qCWarning(lcConfigProvider, "Could not write %ls: %ls (%ls)", qUtf16Printable(m_path),
+                  qUtf16Printable(ValkornMobile::LocalFile::logReason(fault)), qUtf16Printable(file.errorString()));
+        file.remove();
+        return fault;
     }
 
     QString m_path;
     // The record could not be read and stays as it is: nothing is written over it.
     bool m_heldBack = false;
+    ValkornMobile::FileFault m_heldBackFault = ValkornMobile::FileFault::None;
     std::deque<Refusal> m_refused;
     std::deque<QByteArray> m_tried;
     QHash<QByteArray, int> m_running;
@@ -1125,8 +1149,22 @@ void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, 
     engine->engine()->rootContext()->setContextProperty(QStringLiteral("_assetPath"),
                                                         ValkornMobile::AssetProvider::basePath());
     // From here on its scripts run in the program: an end of the program while they do keeps
-    // the model from running again.
-    m_verdicts->markRunning(digest);
+    // the model from running again. Without that record, one that ends the program would end
+    // every start: it does not run.
+    if (auto fault = ValkornMobile::FileFault::None; !m_verdicts->markRunning(digest, &fault)) {
+        engine.reset();
+        ValkornMobile::LocalFileNotices::Notice notice{
+                QStringLiteral("downloaded model not recorded: ") + QString::fromLatin1(digest), NoticeContext,
+                QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                                  "The structure model %1 downloaded from the web service is not run: the program cannot "
+                                  "write down that it runs (%2), and without that record a model that ended the program "
+                                  "could end every start. The body is shown with the model built into the program."),
+                {url.fileName()}};
+        notice.texts = {ValkornMobile::LocalFile::reasonText(fault)};
+        ValkornMobile::LocalFileNotices::post(notice);
+        refuse(QStringLiteral("the record that it runs cannot be written (%1)").arg(ValkornMobile::LocalFile::logReason(fault)));
+        return;
+    }
     QString refusal;
     auto object = engine->create(document, source, &refusal);
     const auto model = qobject_cast<VehicleModel *>(object.get());
