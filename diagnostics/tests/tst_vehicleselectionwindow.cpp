@@ -39,6 +39,7 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -162,7 +163,7 @@ private slots:
     void outdatedFirmwareIsOfferedTheUpdate();
     void noUpdateOfferOutsideDiagnostics_data();
     void noUpdateOfferOutsideDiagnostics();
-    void demoTruckWithoutBodyModelGoesOn();
+    void demoTruckWithRefusedBodyModelGoesOn();
     void refusedPostponedRequestIsTold();
     void canMonitorModeSearchesAgainAfterAConnection();
     // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
@@ -694,9 +695,11 @@ void VehicleSelectionTest::noUpdateOfferOutsideDiagnostics()
     QCOMPARE(proposed.toBool(), true);
 }
 
-// A demo truck whose body model is not delivered: the sign-in names no model, the built-in
-// provider's file is missing, and the program goes on with the generic model and says why.
-void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
+// A demo truck whose downloaded body model may not run (it is not made of declarations, the
+// one form the program runs of a downloaded model): the sign-in names no model, and the
+// program goes on with its own model of the body and says why, in the notice of what it
+// refused and beside the list.
+void VehicleSelectionTest::demoTruckWithRefusedBodyModelGoesOn()
 {
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service")));
     QVERIFY(m_service.sync());
@@ -727,14 +730,22 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
     // The body's model is asked for once the unit has named its body, which may come after
     // the overview opened.
     QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, CycleTimeoutMs);
+    QCOMPARE(failed.first().at(1).toBool(), true);
     const auto model = profile->vehicleModel();
     QVERIFY(model);
-    QCOMPARE(model->property("isEmptyModel").toBool(), false);
-    QCOMPARE(model->knownIssues()->count(), 51);
-    const auto message = QStringLiteral("The model of this body could not be loaded.");
+    QCOMPARE(qmlContext(model)->baseUrl().path(), QStringLiteral("/config/structures/RollOffTipper.qml"));
+    const auto message = QStringLiteral("The downloaded model of this body could not be used.");
     QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
+    const auto notice = m_window->findChild<QQuickItem *>(QStringLiteral("localFileNoticeDialog"));
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isEnabled() && notice->opacity() == 1.0, 5000);
+    QVERIFY2(notice->property("message").toString().contains(
+                     QStringLiteral("The structure model Unloadable.qml downloaded from the web service is not used")),
+             qPrintable(notice->property("message").toString()));
     QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
-    screenshot(QStringLiteral("generic-model"));
+    screenshot(QStringLiteral("refused-model"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isEnabled(), 5000);
 
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
                               ProgramWindow::servedFile(m_service, QStringLiteral("TestBody.qml"))));

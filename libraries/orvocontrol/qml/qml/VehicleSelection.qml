@@ -357,11 +357,13 @@ GenericVehicleSelection {
             view.performingVehicleIdentification = false
             view.checkVehicleConnected(view.applicationProtocol)
         }
-        function onVehicleModelLoadFailed(url) {
+        function onVehicleModelLoadFailed(url, builtInModel) {
             // Shown while the user goes on: it follows a change of the language.
             const toast = showSnack("")
             toast.text = Qt.binding(function () {
-                return _(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model."))
+                return builtInModel
+                        ? _(qsTr("The downloaded model of this body could not be used.\nThe model built into the program shows it."))
+                        : _(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model."))
             })
         }
         function onAuthenticationError(errorString) {

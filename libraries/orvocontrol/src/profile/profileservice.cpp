@@ -895,23 +895,57 @@ void ProfileService::loadVehicleModel(const QUrl &url, const std::function<void(
                     return;
                 }
                 // A model the sign-in allowed but never stored gives way to the unit's own;
-                // one that cannot be loaded at all to the generic model.
+                // one that cannot be loaded at all to a model of the program.
                 if (!model && fallback) {
                     fallback();
                     return;
                 }
                 if (!model) {
-                    adoptGenericModel(url);
+                    adoptStandInModel(url);
                     return;
                 }
-                // A downloaded model whose scripts ran away later gives way to the generic one.
+                // A downloaded model whose scripts ran away later gives way to one of the program.
                 connect(VehicleConfigurationProviderService::get(), &VehicleConfigurationProviderService::vehicleModelRefused,
                         model, [this, model, url](VehicleModel *refused) {
                             if (refused == model && refused == m_vehicleModel)
-                                adoptGenericModel(url);
+                                adoptStandInModel(url);
                         });
                 adoptVehicleModel(model);
             });
+}
+
+// A downloaded model that cannot run gives way to the model built into the program for the
+// connected body; where there is none, or it does not load either, to the generic model.
+void ProfileService::adoptStandInModel(const QUrl &failedUrl)
+{
+    const auto client = DtsClient::get();
+    const auto providers = VehicleConfigurationProviderService::get();
+    const auto builtIn = client->deviceId().isEmpty()
+                               ? QUrl{}
+                               : providers->builtInModelUrl(client->truckType(), client->structureId(),
+                                                            equipmentNumberOf(client), client->firmwareVersion());
+    // The empty model knows nothing of the body: the generic model does better.
+    const auto file = builtIn.fileName();
+    if (builtIn.scheme() != QLatin1String("qrc") || failedUrl.scheme() == QLatin1String("qrc")
+        || file == GenericModelUrl.fileName() || file == QLatin1String("EmptyModel.qml")) {
+        adoptGenericModel(failedUrl);
+        return;
+    }
+    qCWarning(lcProfile, "The vehicle model %ls could not be used; using the built-in model %ls",
+              qUtf16Printable(failedUrl.toDisplayString()), qUtf16Printable(builtIn.toDisplayString()));
+    const auto generation = ++m_modelGeneration;
+    providers->loadVehicleModel(builtIn, [this, failedUrl, generation, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
+        if (!guard || generation != m_modelGeneration) {
+            delete model;
+            return;
+        }
+        if (!model) {
+            adoptGenericModel(failedUrl);
+            return;
+        }
+        adoptVehicleModel(model);
+        emit vehicleModelLoadFailed(failedUrl, true);
+    });
 }
 
 // Without the body's own model the generic one still knows the truck's readings, trouble
@@ -926,7 +960,7 @@ void ProfileService::adoptGenericModel(const QUrl &failedUrl)
     else
         model = vehicleModel();
     adoptVehicleModel(model);
-    emit vehicleModelLoadFailed(failedUrl);
+    emit vehicleModelLoadFailed(failedUrl, false);
 }
 
 void ProfileService::adoptVehicleModel(VehicleModel *model)

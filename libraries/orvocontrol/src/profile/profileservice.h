@@ -223,8 +223,9 @@ signals:
     void customerIdChanged();
     void passwordChanged();
     void vehicleModelChanged();
-    // The body's own model did not load; the generic model stands in for it.
-    void vehicleModelLoadFailed(const QUrl &url);
+    // The body's own model did not load or was stopped; the model built into the program for
+    // the body (builtInModel) or else the generic model stands in for it.
+    void vehicleModelLoadFailed(const QUrl &url, bool builtInModel);
     void identificationSuccess();
     void identificationFailure(OrvoControl::ProfileService::IdenticationError error);
     void authenticationSuccess();
@@ -286,6 +287,7 @@ private:
     void loadVehicleModel(const QUrl &url, const std::function<void()> &fallback = {});
     void resetVehicleModel();
     void adoptVehicleModel(VehicleModel *model);
+    void adoptStandInModel(const QUrl &failedUrl);
     void adoptGenericModel(const QUrl &failedUrl);
     bool isAllowedModelAddress(const QUrl &url) const;
 

@@ -461,7 +461,7 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
                  QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
                                    "A structure model downloaded from the web service was running when the program ended "
                                    "abnormally. It is not loaded again until the web service sends another: the body is "
-                                   "shown with the generic model."),
+                                   "shown with the model built into the program."),
                  {}});
     }
 
@@ -880,6 +880,12 @@ QString VehicleConfigurationProviderService::languageOfAnswers() const
     return names.contains(QStringLiteral("en_US")) ? QStringLiteral("en_US") : QString{};
 }
 
+QUrl VehicleConfigurationProviderService::builtInModelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
+                                                          const QVariantMap &firmwareVersion) const
+{
+    return m_fallback ? m_fallback->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion) : QUrl{};
+}
+
 QUrl VehicleConfigurationProviderService::modelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
                                                    const QVariantMap &firmwareVersion) const
 {
@@ -1085,7 +1091,7 @@ void VehicleConfigurationProviderService::refuseDocument(const QByteArray &docum
              QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
                                "The structure model %1 downloaded from the web service was stopped: it passed a limit set "
                                "for downloaded documents. It is not loaded again until the web service sends another: the "
-                               "body is shown with the generic model; the log names the limit."),
+                               "body is shown with the model built into the program; the log names the limit."),
              {what}});
 }
 

@@ -57,6 +57,9 @@ public:
     // no firmware versions; requestModelUrl asks it with the connection's own.
     Q_INVOKABLE QUrl modelUrl(int truckVendor, int structureId, const QString &equipmentNumber = {},
                               const QVariantMap &firmwareVersion = {}) const;
+    // The built-in provider's model, which stands in for a downloaded one that cannot run.
+    QUrl builtInModelUrl(int truckVendor, int structureId, const QString &equipmentNumber = {},
+                         const QVariantMap &firmwareVersion = {}) const;
     QUrl imageUrl(int truckVendor, int structureId) const override;
     Q_INVOKABLE QString vendorName(int truckVendor) const override;
     Q_INVOKABLE QString structureName(int structureId) const override;
