@@ -4002,16 +4002,28 @@ Aktualizujte jej co nejdříve.</translation>
         <translation>Program zobrazuje vozidla s nástavbami, které měl dříve, nebo s těmi, které obsahuje.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Model struktury stažený z webové služby běžel, když program neočekávaně skončil. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s obecným modelem.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>Konfigurace vozidla stažená z %1 byla zastavena: překročila limit stanovený pro stažené dokumenty. Program pokračuje s vestavěnou konfigurací, dokud webová služba nepošle jinou; limit je uveden v protokolu.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>Model struktury %1 stažený z webové služby byl zastaven: překročil limit stanovený pro stažené dokumenty. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s obecným modelem; limit je uveden v protokolu.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Model struktury stažený z webové služby běžel, když program neočekávaně skončil. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s modelem vestavěným v programu.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>Konfigurace vozidla stažená z %1 byla odmítnuta: není to konfigurace, kterou program dokáže přečíst. Program pokračuje s vestavěnou konfigurací, dokud webová služba nepošle jinou; příčina je uvedena v protokolu.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>Model struktury %1 stažený z webové služby se nepoužije: program spouští stažený model jen jako deklarace částí modelu, jejichž hodnoty zůstávají ve stanovených mezích, a tento takový není. Nástavba se zobrazí s modelem vestavěným v programu; co bylo odmítnuto, je uvedeno v protokolu.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>Model struktury %1 stažený z webové služby byl zastaven: překročil limit stanovený pro stažené dokumenty. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s modelem vestavěným v programu; limit je uveden v protokolu.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>Model struktury %1 stažený z webové služby se nespustí: program si nemůže zapsat, že běží (%2), a bez tohoto záznamu by model, který program ukončil, mohl ukončit každé spuštění. Nástavba se zobrazí s modelem vestavěným v programu.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13556,6 +13568,12 @@ Měřené hodnoty, chybové kódy a parametry fungují s obecným modelem.</tran
 %1</source>
         <translation>Ověření se nezdařilo.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>Stažený model této nástavby nelze použít.
+Zobrazuje ji model vestavěný v programu.</translation>
     </message>
 </context>
 <context>

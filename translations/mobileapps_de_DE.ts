@@ -3999,16 +3999,28 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <translation>Das Programm zeigt die Fahrzeuge mit den Aufbauten, die es zuvor hatte, oder mit den im Programm enthaltenen.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Ein vom Webdienst heruntergeladenes Strukturmodell lief, als das Programm unerwartet beendet wurde. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem allgemeinen Modell angezeigt.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>Die von %1 heruntergeladene Fahrzeugkonfiguration wurde angehalten: Sie hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Das Programm arbeitet mit seiner eingebauten Konfiguration weiter, bis der Webdienst eine andere sendet; das Protokoll nennt die Grenze.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wurde angehalten: Es hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem allgemeinen Modell angezeigt; das Protokoll nennt die Grenze.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Ein vom Webdienst heruntergeladenes Strukturmodell lief, als das Programm unerwartet beendet wurde. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem im Programm enthaltenen Modell angezeigt.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>Die von %1 heruntergeladene Fahrzeugkonfiguration wurde abgelehnt: Sie ist keine Konfiguration, die das Programm lesen kann. Das Programm arbeitet mit seiner eingebauten Konfiguration weiter, bis der Webdienst eine andere sendet; das Protokoll nennt die Ursache.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wird nicht verwendet: Das Programm führt ein heruntergeladenes Modell nur als Deklarationen der Teile eines Modells aus, deren Werte in festgelegten Grenzen bleiben, und dieses ist keines. Der Aufbau wird mit dem im Programm enthaltenen Modell angezeigt; das Protokoll nennt, was abgelehnt wurde.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wurde angehalten: Es hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem im Programm enthaltenen Modell angezeigt; das Protokoll nennt die Grenze.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wird nicht ausgeführt: Das Programm kann nicht festhalten, dass es läuft (%2), und ohne diesen Eintrag könnte ein Modell, das das Programm beendet hat, jeden Start beenden. Der Aufbau wird mit dem im Programm enthaltenen Modell angezeigt.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13547,6 +13559,12 @@ Messwerte, Fehlercodes und Parameter funktionieren mit dem allgemeinen Modell.</
 %1</source>
         <translation>Anmeldung fehlgeschlagen.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>Das heruntergeladene Modell dieses Aufbaus konnte nicht verwendet werden.
+Das im Programm enthaltene Modell zeigt ihn.</translation>
     </message>
 </context>
 <context>

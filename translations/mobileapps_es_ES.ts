@@ -3999,16 +3999,28 @@ Actualícelo lo antes posible.</translation>
         <translation>El programa muestra los vehículos con las carrocerías que tenía antes o con las incluidas en él.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Un modelo de estructura descargado del servicio web se estaba ejecutando cuando el programa terminó de forma anómala. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo genérico.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>La configuración del vehículo descargada de %1 se detuvo: superó un límite fijado para los documentos descargados. El programa continúa con su configuración integrada hasta que el servicio web envíe otra; el registro indica el límite.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>El modelo de estructura %1 descargado del servicio web se detuvo: superó un límite fijado para los documentos descargados. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo genérico; el registro indica el límite.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Un modelo de estructura descargado del servicio web se estaba ejecutando cuando el programa terminó de forma anómala. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo integrado en el programa.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>La configuración del vehículo descargada de %1 se rechazó: no es una configuración que el programa pueda leer. El programa continúa con su configuración integrada hasta que el servicio web envíe otra; el registro indica la causa.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>El modelo de estructura %1 descargado del servicio web no se usa: el programa ejecuta un modelo descargado solo como declaraciones de las partes de un modelo cuyos valores se mantienen dentro de límites fijados, y este no lo es. La carrocería se muestra con el modelo integrado en el programa; el registro indica lo que se rechazó.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>El modelo de estructura %1 descargado del servicio web se detuvo: superó un límite fijado para los documentos descargados. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo integrado en el programa; el registro indica el límite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>El modelo de estructura %1 descargado del servicio web no se ejecuta: el programa no puede dejar constancia de que se ejecuta (%2), y sin esa constancia un modelo que terminó el programa podría terminar cada inicio. La carrocería se muestra con el modelo integrado en el programa.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13547,6 +13559,12 @@ Las lecturas, los códigos de error y los parámetros funcionan con el modelo ge
 %1</source>
         <translation>Error de autenticación.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>No se pudo usar el modelo descargado de esta carrocería.
+La muestra el modelo integrado en el programa.</translation>
     </message>
 </context>
 <context>

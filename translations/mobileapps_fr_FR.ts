@@ -3999,16 +3999,28 @@ Veuillez le mettre à jour dès que possible.</translation>
         <translation>Le programme affiche les véhicules avec les carrosseries qu’il avait auparavant ou avec celles qu’il contient.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Un modèle de structure téléchargé depuis le service web était en cours d&apos;exécution lorsque le programme s&apos;est terminé anormalement. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle générique.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>La configuration du véhicule téléchargée depuis %1 a été arrêtée : elle a dépassé une limite fixée pour les documents téléchargés. Le programme continue avec sa configuration intégrée jusqu&apos;à ce que le service web en envoie une autre ; le journal indique la limite.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>Le modèle de structure %1 téléchargé depuis le service web a été arrêté : il a dépassé une limite fixée pour les documents téléchargés. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle générique ; le journal indique la limite.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Un modèle de structure téléchargé depuis le service web était en cours d&apos;exécution lorsque le programme s&apos;est terminé anormalement. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle intégré au programme.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>La configuration du véhicule téléchargée depuis %1 a été refusée : ce n&apos;est pas une configuration que le programme sait lire. Le programme continue avec sa configuration intégrée jusqu&apos;à ce que le service web en envoie une autre ; le journal indique la cause.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>Le modèle de structure %1 téléchargé depuis le service web n&apos;est pas utilisé : le programme n&apos;exécute un modèle téléchargé que sous forme de déclarations des parties d&apos;un modèle dont les valeurs restent dans des limites fixées, et celui-ci ne l&apos;est pas. La carrosserie est affichée avec le modèle intégré au programme ; le journal indique ce qui a été refusé.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>Le modèle de structure %1 téléchargé depuis le service web a été arrêté : il a dépassé une limite fixée pour les documents téléchargés. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle intégré au programme ; le journal indique la limite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>Le modèle de structure %1 téléchargé depuis le service web n&apos;est pas exécuté : le programme ne peut pas noter qu&apos;il s&apos;exécute (%2), et sans cette note un modèle qui a arrêté le programme pourrait arrêter chaque démarrage. La carrosserie est affichée avec le modèle intégré au programme.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13547,6 +13559,12 @@ Les mesures, les codes d&apos;erreur et les paramètres fonctionnent avec le mod
 %1</source>
         <translation>Échec de l&apos;authentification.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>Le modèle téléchargé de cette carrosserie n&apos;a pas pu être utilisé.
+Le modèle intégré au programme l&apos;affiche.</translation>
     </message>
 </context>
 <context>

@@ -3999,16 +3999,28 @@ Aggiornalo il prima possibile.</translation>
         <translation>Il programma mostra i veicoli con gli allestimenti che aveva prima o con quelli incorporati.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Un modello di struttura scaricato dal servizio web era in esecuzione quando il programma è terminato in modo anomalo. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello generico.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>La configurazione del veicolo scaricata da %1 è stata interrotta: ha superato un limite fissato per i documenti scaricati. Il programma prosegue con la configurazione integrata finché il servizio web non ne invia un&apos;altra; il registro indica il limite.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>Il modello di struttura %1 scaricato dal servizio web è stato interrotto: ha superato un limite fissato per i documenti scaricati. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello generico; il registro indica il limite.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Un modello di struttura scaricato dal servizio web era in esecuzione quando il programma è terminato in modo anomalo. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello integrato nel programma.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>La configurazione del veicolo scaricata da %1 è stata rifiutata: non è una configurazione che il programma sa leggere. Il programma prosegue con la configurazione integrata finché il servizio web non ne invia un&apos;altra; il registro indica la causa.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>Il modello di struttura %1 scaricato dal servizio web non viene usato: il programma esegue un modello scaricato solo come dichiarazioni delle parti di un modello i cui valori restano entro limiti fissati, e questo non lo è. L&apos;allestimento viene mostrato con il modello integrato nel programma; il registro indica che cosa è stato rifiutato.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>Il modello di struttura %1 scaricato dal servizio web è stato interrotto: ha superato un limite fissato per i documenti scaricati. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello integrato nel programma; il registro indica il limite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>Il modello di struttura %1 scaricato dal servizio web non viene eseguito: il programma non può annotare che è in esecuzione (%2) e, senza questa annotazione, un modello che ha terminato il programma potrebbe terminare ogni avvio. L&apos;allestimento viene mostrato con il modello integrato nel programma.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13547,6 +13559,12 @@ Letture, codici di errore e parametri funzionano con il modello generico.</trans
 %1</source>
         <translation>Autenticazione non riuscita.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>Non è stato possibile usare il modello scaricato di questo allestimento.
+Lo mostra il modello integrato nel programma.</translation>
     </message>
 </context>
 <context>

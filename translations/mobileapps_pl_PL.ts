@@ -4002,16 +4002,28 @@ Zaktualizuj go jak najszybciej.</translation>
         <translation>Program pokazuje pojazdy z zabudowami, które miał wcześniej, lub z tymi, które ma wbudowane.</translation>
     </message>
     <message>
-        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
-        <translation>Model struktury pobrany z usługi sieciowej działał, gdy program zakończył się nieprawidłowo. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem ogólnym.</translation>
-    </message>
-    <message>
         <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
         <translation>Konfiguracja pojazdu pobrana z %1 została zatrzymana: przekroczyła limit ustalony dla pobranych dokumentów. Program działa dalej z wbudowaną konfiguracją, dopóki usługa sieciowa nie wyśle innej; limit jest podany w dzienniku.</translation>
     </message>
     <message>
-        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
-        <translation>Model struktury %1 pobrany z usługi sieciowej został zatrzymany: przekroczył limit ustalony dla pobranych dokumentów. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem ogólnym; limit jest podany w dzienniku.</translation>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the model built into the program.</source>
+        <translation>Model struktury pobrany z usługi sieciowej działał, gdy program zakończył się nieprawidłowo. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem wbudowanym w program.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was refused: it is not a configuration the program can read. The program goes on with its built-in configuration until the web service sends another; the log names the cause.</source>
+        <translation>Konfiguracja pojazdu pobrana z %1 została odrzucona: nie jest konfiguracją, którą program potrafi odczytać. Program działa dalej z wbudowaną konfiguracją, dopóki usługa sieciowa nie wyśle innej; przyczyna jest podana w dzienniku.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not used: the program runs a downloaded model only as declarations of a model&apos;s parts whose values stay within set bounds, and this one is not. The body is shown with the model built into the program; the log names what was refused.</source>
+        <translation>Model struktury %1 pobrany z usługi sieciowej nie jest używany: program uruchamia pobrany model tylko jako deklaracje części modelu, których wartości mieszczą się w ustalonych granicach, a ten taki nie jest. Zabudowa jest wyświetlana z modelem wbudowanym w program; w dzienniku podano, co zostało odrzucone.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the model built into the program; the log names the limit.</source>
+        <translation>Model struktury %1 pobrany z usługi sieciowej został zatrzymany: przekroczył limit ustalony dla pobranych dokumentów. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem wbudowanym w program; limit jest podany w dzienniku.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service is not run: the program cannot write down that it runs (%2), and without that record a model that ended the program could end every start. The body is shown with the model built into the program.</source>
+        <translation>Model struktury %1 pobrany z usługi sieciowej nie jest uruchamiany: program nie może zapisać, że działa (%2), a bez tego zapisu model, który zakończył program, mógłby kończyć każde uruchomienie. Zabudowa jest wyświetlana z modelem wbudowanym w program.</translation>
     </message>
     <message>
         <source>The record of what became of the documents downloaded from the web service (%1) could not be read: %2. It has been left as it is. The documents downloaded so far are not run while the program runs; the structures built into the program stand in.</source>
@@ -13556,6 +13568,12 @@ Odczyty, kody błędów i parametry działają z modelem ogólnym.</translation>
 %1</source>
         <translation>Uwierzytelnianie nie powiodło się.
 %1</translation>
+    </message>
+    <message>
+        <source>The downloaded model of this body could not be used.
+The model built into the program shows it.</source>
+        <translation>Nie udało się użyć pobranego modelu tej zabudowy.
+Pokazuje ją model wbudowany w program.</translation>
     </message>
 </context>
 <context>
