@@ -1237,7 +1237,10 @@ void VehicleConfigurationTest::hostileComputationStaysOutside_data()
         {"array of 4,294,967,295 filled", QStringLiteral("new Array(4294967295).fill(1)")},
         {"array of 2^26 filled", QStringLiteral("new Array(1 << 26).fill(1)")},
         {"2^24 letters split and sorted", QStringLiteral("'x'.repeat(1 << 24).split('').sort()")},
-        {"2^24 letters replaced", QStringLiteral("'x'.repeat(1 << 24).replace(/x/g, 'y')")},
+        // Replaced once, 2^24 letters take less than a second on a fast machine: again and
+        // again, they pass a limit on every machine, whichever it is.
+        {"2^24 letters replaced, 64 times",
+         QStringLiteral("var s = 'x'.repeat(1 << 24); for (var i = 0; i < 64; ++i) s = s.replace(/x/g, 'x')")},
         {"16 MB texts kept every 300 ms", QStringLiteral("textPump.start()")},
         {"96 MB buffers kept every 400 ms", QStringLiteral("bufferPump.start()")},
     };
