@@ -1668,6 +1668,14 @@ void VehicleConfigurationTest::declarativeModelCheck_data()
                        " longLabel: special ? gear.longLabel : (sensors[0] ? \"first\" : \"none\") }\n"
                        "    SensorGroup { sensors: [gear, pump, sensor(\"gear\")] }"))
             << QString{};
+    // The built-in models name a parameter's values so; the served test bodies do too.
+    QTest::newRow("known values of a parameter")
+            << model(QStringLiteral("    NumberParameter { id: side; knownValues: [makeKnownValue(1, _(qsTr(\"Left\"))),"
+                                    " side.makeKnownValue(CountryMode.France, \"Right\"), 3] }"))
+            << QString{};
+    QTest::newRow("known value named by a computed text")
+            << model(QStringLiteral("    NumberParameter { knownValues: [makeKnownValue(1, objectName + objectName)] }"))
+            << "it uses translations of other than literal texts";
     QTest::newRow("chain of 8 doublings") << doublingChain(8) << QString{};
     QTest::newRow("chain of 40 doublings") << doublingChain(40) << "its bindings could make more than 64 MB of text and lists together";
     QTest::newRow("function") << model(QStringLiteral("    function f() { return 1 }")) << "it uses the function f";

@@ -44,6 +44,7 @@ const QStringList NumberHelpers = {QStringLiteral("statusFromValue"), QStringLit
                                    QStringLiteral("bindingHint")};
 const QStringList TranslationFunctions = {QStringLiteral("qsTr"), QStringLiteral("qsTranslate")};
 const QStringList ValueTypeFunctions = {QStringLiteral("Qt.point"), QStringLiteral("Qt.rect"), QStringLiteral("Qt.size")};
+const QString KnownValueFunction = QStringLiteral("makeKnownValue");
 // Names that stand for constants wherever they are read.
 const QStringList ConstantNames = {QStringLiteral("undefined"), QStringLiteral("NaN"), QStringLiteral("Infinity")};
 
@@ -574,6 +575,12 @@ Summary Checker::call(CallExpression *node, int object, int depth)
         summarize(given.at(0), object, depth + 1);
         return choose(constant(NumberCharacters), summarize(given.at(1), object, depth + 1));
     }
+    // A parameter's known value, a number and its name, as the built-in models list them.
+    if ((callee == KnownValueFunction || callee.endsWith(QLatin1Char('.') + KnownValueFunction)) && given.size() == 2) {
+        summarize(given.at(0), object, depth + 1);
+        int count = 0;
+        return constant(add(ValueTypeCharacters, text(given.at(1), object, depth + 1, &count).characters));
+    }
     if (NumberHelpers.contains(callee) || ValueTypeFunctions.contains(callee)) {
         for (const auto argument : given)
             summarize(argument, object, depth + 1);
@@ -782,6 +789,7 @@ const QStringList &DeclarativeModelCheck::helpers()
     static const QStringList names = [] {
         QStringList all{QStringLiteral("_"), QStringLiteral("asset"), QStringLiteral("sensor"), QStringLiteral("readingOf")};
         all += TranslationFunctions + NumberHelpers + ValueTypeFunctions;
+        all += KnownValueFunction;
         return all;
     }();
     return names;
