@@ -334,9 +334,10 @@ bool LocalFile::tellKeyLost(const QLoggingCategory &category, const KeptFile &fi
                             FileFault fault, const char *consequence)
 {
     const auto settings = settingsFileName();
+    const auto why = fault == FileFault::Damaged ? QStringLiteral("cannot be read")
+                                                 : QStringLiteral("cannot be saved: ") + logReason(fault);
     qCWarning(category, "%ls cannot be used: its key in %ls %ls", qUtf16Printable(path), qUtf16Printable(settings),
-              fault == FileFault::Damaged ? "cannot be read"
-                                          : qPrintable(QStringLiteral("cannot be saved: ") + logReason(fault)));
+              qUtf16Printable(why));
     const LocalFileNotices::Notice::Text follows =
             consequence ? LocalFileNotices::Notice::Text{file.context, consequence, {}}
                         : LocalFileNotices::Notice::Text{Context, ReadingTexts.consequence, {}};
