@@ -76,7 +76,7 @@ SingleInstance::SingleInstance(QObject *parent)
     m_lock->setStaleLockTime(0);
     // These folders in turn, where the path leaves room for the socket's name (the name alone
     // tells homes apart): a runtime folder may be read-only.
-    const auto socketName = name + QStringLiteral(".socket");
+    const QString socketName = name + QStringLiteral(".socket");
     for (const auto &candidate : {folder, QDir{QDir::tempPath()}, QDir{QStringLiteral("/tmp")}}) {
         const auto path = candidate.filePath(socketName);
         if (QFile::encodeName(path).size() <= SocketPathLimit && !m_socketPaths.contains(path))

@@ -446,7 +446,7 @@ private slots:
 
         const auto path = QStringLiteral("/api/Parameter/7007");
         const auto requesting = QStringLiteral("The documented body parameters could not be requested from VALKORN. ");
-        const auto unreadable = requesting + QStringLiteral("The answer of 127.0.0.1:");
+        const QString unreadable = requesting + QStringLiteral("The answer of 127.0.0.1:");
         QTest::newRow("unknown body (404)")
                 << QJsonObject{} << int(Service::AuthorizationError)
                 << requesting + QStringLiteral("No such VALKORN body found, please verify the equipment id used.");
