@@ -134,7 +134,7 @@ void DeploymentService::findNewVersions()
     Azure::BlobStorageRequest request{QLatin1String{ReleasesContainer}, d->applicationId + QStringLiteral(".json")};
     request.setCachePolicy(Azure::BlobStorageRequest::AlwaysNetwork);
     request.setKind(UpdateCheck);
-    qCInfo(lcDeployment, "Retreiving update information from %ls", qUtf16Printable(request.blobName()));
+    qCInfo(lcDeployment, "Retrieving update information from %ls", qUtf16Printable(request.blobName()));
     Azure::BlobStorage::shared()->get(request, [this](QIODevice *device, QString errorText) {
         handleReleaseFile(device, errorText);
     });

@@ -407,6 +407,8 @@ void TestDeployment::updateCheckFailures()
     QVERIFY(service->newVersions().isEmpty());
     QCOMPARE(service->latestVersion(), latest);
     QCOMPARE(capture.matching(QStringLiteral("Could not parse update information: ")).size(), 1);
+    // The check names what it fetches, in words a reader of the log searches for.
+    QCOMPARE(capture.matching(QStringLiteral("Retrieving update information from ")).size(), 1);
 
     putReleaseFile(R"([{"version": "9.1", "groups": ["public"]}])");
     checkForUpdates();
