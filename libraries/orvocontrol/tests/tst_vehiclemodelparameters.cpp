@@ -298,10 +298,22 @@ void VehicleModelParametersTest::itemsFollowDefinitionsLanguageAndRoles()
     QCOMPARE(generatedGroups(model.get()).first()->title(),
              QStringLiteral("Speeds"));
 
+    MessageRecorder messages;
+    const auto missingIdSap = [&messages] { return messages.texts().filter(QStringLiteral("IDSAP missing")); };
     ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::ExpertRole | ProfileService::ValkornRole});
     QCOMPARE(speed->description(), QStringLiteral("Speed at work\n\nIDSAP: P-104\n0x101104 (ParameterCommonEngineSpeedWorkingSpeed)"));
+    // The pressure names no IDSAP: told once, without the range companions the model hides,
+    // and not again for the same parameter at each change of language or roles, nor for the
+    // next unit's model.
+    QTRY_COMPARE(missingIdSap(), QStringList{QStringLiteral("IDSAP missing for 1 parameter(s): 0x10180a/0x10180a (Umlaufdruck)")});
     ProfileService::get()->setRoles(ProfileService::ExpertRole);
     QCOMPARE(speed->description(), QStringLiteral("Speed at work"));
+    ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::ExpertRole | ProfileService::ValkornRole});
+    emit ValkornMobile::TranslationsModel::get()->selectedLanguageCodeChanged();
+    const auto nextModel = createModel();
+    QVERIFY(nextModel);
+    QCoreApplication::processEvents();
+    QCOMPARE(missingIdSap().size(), 1);
     QCoreApplication::removeTranslator(&english);
 }
 

@@ -16,10 +16,14 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace OrvoControl {
 
@@ -208,6 +212,63 @@ void ParameterFactory::linkRanges()
     }
 }
 
+// The definitions name the IDSAP of few parameters yet. Which ones lack it is a fact about the
+// definitions, told once per parameter in the process: labels are made again at every change
+// of language or roles and for every connected unit, and a line for each parameter each time
+// buried the log. Those found in one pass share a line, once the pass has ended and the
+// range companions it hid are known. GUI thread only, as the models are.
+class MissingIdSaps
+{
+public:
+    static void note(Parameter *parameter, const QString &id, const QString &title)
+    {
+        auto &self = instance();
+        if (self.m_told.contains(id))
+            return;
+        self.m_pending.insert(id, {parameter, title});
+        if (!std::exchange(self.m_flushQueued, true))
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { instance().flush(); }, Qt::QueuedConnection);
+    }
+
+private:
+    struct Found
+    {
+        QPointer<Parameter> parameter;
+        QString title;
+    };
+
+    static MissingIdSaps &instance()
+    {
+        static MissingIdSaps self;
+        return self;
+    }
+
+    void flush()
+    {
+        m_flushQueued = false;
+        QStringList found;
+        for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+            const auto &parameter = it->parameter;
+            if (!parameter || !parameter->available())
+                continue;
+            m_told.insert(it.key());
+            found.append(QStringLiteral("0x%1/0x%2 (%3)")
+                                 .arg(parameter->readingId(), 4, 16, QLatin1Char('0'))
+                                 .arg(parameter->writingId(), 4, 16, QLatin1Char('0'))
+                                 .arg(it->title));
+        }
+        m_pending.clear();
+        if (!found.isEmpty()) {
+            qCWarning(lcVehicleModelParameters, "IDSAP missing for %d parameter(s): %ls", int(found.size()),
+                      qUtf16Printable(found.join(QLatin1String(", "))));
+        }
+    }
+
+    QSet<QString> m_told;
+    QMap<QString, Found> m_pending;
+    bool m_flushQueued = false;
+};
+
 ParameterGroup *createParameterGroup(VehicleModel *model, const StaticParameterGroup &definition)
 {
     const auto group = new ParameterGroup{model};
@@ -304,8 +365,7 @@ void VehicleModel::updateParameterLabels(Parameter *parameter, const StaticParam
                 description += QStringLiteral("\n\n");
             description += QStringLiteral("IDSAP: ") + idSap;
         } else if (parameter->available()) {
-            qCWarning(lcVehicleModelParameters, "IDSAP missing for parameter 0x%04x/0x%04x (%ls)",
-                      parameter->readingId(), parameter->writingId(), qUtf16Printable(title));
+            MissingIdSaps::note(parameter, definition.idStr(), title);
         }
         if (!description.isEmpty())
             description += QLatin1Char('\n');
