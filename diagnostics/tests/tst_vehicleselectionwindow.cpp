@@ -479,12 +479,29 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
 {
     QSignalSpy connected{m_view, SIGNAL(vehicleConnected(QVariant))};
     QSignalSpy cycles{client(), &DtsClient::queryAllDone};
+    // An earlier test's truck left its body's model: the overview waits for the model of
+    // this connection, and never shows the other body meanwhile.
+    const auto profile = OrvoControl::ProfileService::get();
+    QVERIFY(profile->hasVehicleModel());
+    QSignalSpy modelChanges{profile, &OrvoControl::ProfileService::vehicleModelChanged};
+    int modelChangesAtOverview = -1;
+    bool modelAtOverview = false;
+    const auto overviewWatch = connect(ScreenNavigator::get(), &ScreenNavigator::currentScreenChanged, this, [&] {
+        if (ScreenNavigator::get()->currentScreen() != ScreenId::StructureOverview || modelChangesAtOverview >= 0)
+            return;
+        modelChangesAtOverview = modelChanges.size();
+        modelAtOverview = profile->hasVehicleModel();
+    });
+    const auto unwatch = qScopeGuard([&overviewWatch] { disconnect(overviewWatch); });
     QVERIFY(connectUnit(m_canDevice));
     QCOMPARE(int{client()->device().protocol()}, int{DeviceInfo::CanBusProtocol});
     QCOMPARE(client()->deviceId(), m_canDevice.id());
     QVERIFY(!cycles.isEmpty() || cycles.wait(CycleTimeoutMs));
     QVERIFY(!connected.isEmpty() || connected.wait(StepTimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
+    QVERIFY2(modelChangesAtOverview > 0 && modelAtOverview,
+             qPrintable(QStringLiteral("the overview came after %1 changes of the model, with a model: %2")
+                                .arg(modelChangesAtOverview).arg(modelAtOverview)));
     QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
     QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
     screenshot(QStringLiteral("can-connected"));

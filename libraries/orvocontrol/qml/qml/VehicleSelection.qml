@@ -124,16 +124,32 @@ GenericVehicleSelection {
         console.error(vehicleSelectionLog, "Pairing finished for unsupported protocol")
     }
 
+    // The check runs at every sign-in and every change of the model, also while the unit
+    // is still read or long after its hand-over: why it holds back is told once per
+    // connection and reason.
+    property string _toldRefusal: ""
+
+    function _refuse(reason, details) {
+        if (reason === _toldRefusal)
+            return
+        _toldRefusal = reason
+        const text = "Cannot proceed to structure overview: " + reason
+        if (details)
+            console.warn(vehicleSelectionLog, text, details)
+        else
+            console.warn(vehicleSelectionLog, text)
+    }
+
     function checkVehicleConnected(application) {
         if (!enabled) {
-            console.warn(vehicleSelectionLog, "Cannot proceed to structure overview: Vehicle selection screen not active")
+            _refuse("Vehicle selection screen not active")
             return
         }
         if (!isConnectedToVehicle(application)) {
-            console.warn(vehicleSelectionLog, "Cannot proceed to structure overview: Not connected to a vehicle",
-                         DtsClient.state, firstQuery)
+            _refuse("Not connected to a vehicle", "state " + DtsClient.state + ", first query " + firstQuery)
             return
         }
+        _toldRefusal = ""
         vehicleConnected(currentVehicle)
     }
 
@@ -232,6 +248,7 @@ GenericVehicleSelection {
         if (newState === DtsClient.StateConnecting) {
             firstQuery = true
             _applicationResetRequested = false
+            _toldRefusal = ""
         } else
             connectTimeout.stop()
         if (oldState === DtsClient.StateWriting && newState === DtsClient.StateQuerying && writingVehicleIdentification) {

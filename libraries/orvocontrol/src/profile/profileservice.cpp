@@ -714,6 +714,7 @@ void ProfileService::doAuthenticate()
         else
             setAuthenticationErrorString(missingPasswordText());
         // The profile stays as stored, as when the service cannot be reached.
+        resetVehicleModel();
         if (!m_emitActivationError && m_authenticated)
             emit authenticationSuccess();
         loadModelOfConnectedVehicle();
@@ -752,6 +753,10 @@ void ProfileService::requestFinished()
     const auto request = qobject_cast<SoftwareActivationServiceRequest *>(sender());
     if (!request || request != m_request)
         return;
+    // Every answer ends in the load of the connected unit's model: the model before it,
+    // perhaps another truck's, is gone before the answer is announced, so that nobody who
+    // hears of the sign-in takes that one for the unit's.
+    resetVehicleModel();
 
     const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
                                                     &ProfileService::isAuthenticatedChanged);
@@ -773,7 +778,6 @@ void ProfileService::requestFinished()
             tellPasswordNotKept();
         if (!modelUrl.isEmpty()) {
             if (isAllowedModelAddress(modelUrl)) {
-                resetVehicleModel();
                 // A model that cannot be had gives way to the connected unit's own.
                 loadVehicleModel(modelUrl, [this] { loadModelOfConnectedVehicle(); });
                 return;
@@ -977,12 +981,16 @@ void ProfileService::adoptVehicleModel(VehicleModel *model)
 void ProfileService::resetVehicleModel()
 {
     ++m_modelGeneration;
-    if (!m_vehicleModel)
+    if (!m_vehicleModel || m_vehicleModel == m_emptyModel)
         return;
-    if (m_vehicleModel != m_emptyModel)
-        m_vehicleModel->deleteLater();
+    m_vehicleModel->deleteLater();
     m_vehicleModel = m_emptyModel;
     emit vehicleModelChanged();
+}
+
+bool ProfileService::hasVehicleModel() const
+{
+    return m_vehicleModel && m_vehicleModel != m_emptyModel;
 }
 
 VehicleModel *ProfileService::vehicleModel()

@@ -139,7 +139,8 @@ public:
 
     // The model held as current; the empty model when none is.
     VehicleModel *vehicleModel();
-    bool hasVehicleModel() const { return !m_vehicleModel.isNull(); }
+    // A body's model is loaded: the empty model stands for none.
+    bool hasVehicleModel() const;
 
     SchematicsPage schematicsPage() const { return m_schematicsPage; }
     void setSchematicsPage(SchematicsPage page);
