@@ -586,13 +586,15 @@ void ParameterDialogsTest::assistantComputesEngineSpeeds_data()
     QTest::newRow("engine minimum above the oil")
             << QStringList{"", "900", "", ""} << "900" << "1300"
             << "The lower engine speed had to be increased to match the engine's minimum speed." << true << "";
-    // Both speeds are divided by the ratio and the flow rate.
+    // A refused input gives no result and no advice: a number computed from it would read
+    // as a proposal.
     QTest::newRow("gear ratio 0") << QStringList{"0", "", "", ""} << "n/a" << "n/a" << "" << false << "gearRatioField";
-    QTest::newRow("flow rate 0") << QStringList{"", "", "0", ""} << "n/a" << "1500"
-            << "The upper engine speed had to be reduced to match the oil pump's speed limit." << false << "flowRateField";
-    // Below the pump's range the limit still ranks above the engine's minimum.
-    QTest::newRow("speed limit below its range") << QStringList{"", "", "", "50"} << "800" << "750"
-            << "The upper engine speed had to be reduced to match the oil pump's speed limit." << false << "speedLimitField";
+    QTest::newRow("negative gear ratio") << QStringList{"-3.5", "", "", ""} << "n/a" << "n/a" << "" << false << "gearRatioField";
+    QTest::newRow("flow rate 0") << QStringList{"", "", "0", ""} << "n/a" << "n/a" << "" << false << "flowRateField";
+    QTest::newRow("minimum speed below its range") << QStringList{"", "50", "", ""} << "n/a" << "n/a" << "" << false
+                                                   << "minimumEngineSpeedField";
+    QTest::newRow("speed limit below its range") << QStringList{"", "", "", "50"} << "n/a" << "n/a" << "" << false
+                                                 << "speedLimitField";
 }
 
 void ParameterDialogsTest::assistantComputesEngineSpeeds()
@@ -626,6 +628,9 @@ void ParameterDialogsTest::assistantComputesEngineSpeeds()
     const auto shown = [](const QString &speed) { return speed == QLatin1String("n/a") ? speed : QLocale{}.toString(speed.toInt()); };
     QTRY_COMPARE(field("minimumResult")->property("text").toString(), shown(minimum));
     QCOMPARE(field("maximumResult")->property("text").toString(), shown(maximum));
+    // The amounts of oil come with their speeds.
+    for (const char *volume : {"minimumVolume", "maximumVolume"})
+        QCOMPARE(field(volume)->property("text").toString() == QLatin1String("n/a"), minimum == QLatin1String("n/a"));
     QCOMPARE(field("adviceLabel")->property("text").toString(), advice);
     QCOMPARE(itemProperty<QObject>(assistant, "applyAction")->property("enabled").toBool(), applicable);
     for (const char *name : names) {

@@ -164,9 +164,15 @@ Dialog {
             }
             return true
         }
-        readonly property var computation: dialog.compute(ratioField.value, minimumSpeedField.value,
-                                                          flowRateField.value, speedLimitField.value,
-                                                          requiredOilField.value, allowedOilField.value)
+        // Nothing is computed from a refused input: its result would read as a proposal.
+        readonly property var computation: inputsValid ? dialog.compute(ratioField.value, minimumSpeedField.value,
+                                                                        flowRateField.value, speedLimitField.value,
+                                                                        requiredOilField.value, allowedOilField.value)
+                                                       : null
+        // A result of the computation, or no number while there is none.
+        function result(name) {
+            return computation ? computation[name] : NaN
+        }
         readonly property alias adviceLabel: adviceLabel
 
         // Numbers in the form of the language shown, as the parameter screen shows them; the
@@ -367,14 +373,14 @@ Dialog {
                     ResultText {
                         objectName: "minimumResult"
                         font.bold: true
-                        text: content.format(content.computation.minimum, 0)
+                        text: content.format(content.result("minimum"), 0)
                     }
                     Unit { text: _(qsTr("1/min")) }
 
                     Label { text: _(qsTr("Resulting amount of oil:")) }
                     ResultText {
                         objectName: "minimumVolume"
-                        text: content.format(content.computation.minimumVolume, 1)
+                        text: content.format(content.result("minimumVolume"), 1)
                     }
                     Unit { text: _(qsTr("l")) }
 
@@ -382,14 +388,14 @@ Dialog {
                     ResultText {
                         objectName: "maximumResult"
                         font.bold: true
-                        text: content.format(content.computation.maximum, 0)
+                        text: content.format(content.result("maximum"), 0)
                     }
                     Unit { text: _(qsTr("1/min")) }
 
                     Label { text: _(qsTr("Resulting amount of oil:")) }
                     ResultText {
                         objectName: "maximumVolume"
-                        text: content.format(content.computation.maximumVolume, 1)
+                        text: content.format(content.result("maximumVolume"), 1)
                     }
                     Unit { text: _(qsTr("l")) }
                 }
