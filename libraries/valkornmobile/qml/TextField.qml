@@ -86,6 +86,8 @@ FocusScope {
         height: background.height
         focus: true
         visible: !field._inactiveShown
+        // A text longer than the field scrolls inside it, never over what stands beside it.
+        clip: true
         color: field.textColor
         selectionColor: interfaceStyle.selectionColor
         selectedTextColor: interfaceStyle.selectedTextColor

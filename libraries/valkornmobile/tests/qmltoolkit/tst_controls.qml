@@ -225,6 +225,37 @@ TestCase {
         grabImage(window.contentItem).save(galleryFolder + "/text-field-long-unfocused.png")
     }
 
+    // While it is typed, a text longer than the field scrolls inside it: nothing of it is
+    // drawn beside the field, where a label or a status mark stands, whichever way it is
+    // aligned.
+    function test_longTextIsTypedInsideTheField_data() {
+        return [
+            {tag: "text, right-aligned", qml: "TextField { horizontalAlignment: TextInput.AlignRight }"},
+            {tag: "number, right-aligned", qml: "NumberField { decimals: 0; horizontalAlignment: TextInput.AlignRight }"},
+            {tag: "text, left-aligned", qml: "TextField {}"},
+        ]
+    }
+
+    function test_longTextIsTypedInsideTheField(data) {
+        const ground = window.create("Rectangle { anchors.fill: parent; color: \"#808080\" }")
+        const field = window.create(data.qml.replace("{", "{ x: 60; y: 40; width: 120; "))
+        tryVerify(function () { window.requestActivate(); return window.active }, 20000)
+        mouseClick(field)
+        tryVerify(function () { return field.activeFocus }, 20000)
+        for (const c of "123456789012345678901234567890")
+            keyClick(c)
+        compare(field.text, "123456789012345678901234567890")
+        waitForRendering(window.contentItem)
+        const image = grabImage(window.contentItem)
+        for (let y = field.y; y < field.y + field.height; y += 2) {
+            for (const x of [field.x - 40, field.x - 8, field.x - 2, field.x + field.width + 1, field.x + field.width + 40]) {
+                verify(Qt.colorEqual(image.pixel(x, y), ground.color),
+                       "drawn beside the field at " + x + "," + y + ": " + image.pixel(x, y))
+            }
+        }
+        ground.destroy()
+    }
+
     function test_textFieldLengthFromNumericValidator_data() {
         return [
             {tag: "no validator", qml: "", length: 32767},
