@@ -25,7 +25,7 @@ PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
 # codes and the tags of the title bar.
 SAME_EVERYWHERE = {
     "%1 km", "%1 m", "1/min", "l", "l/min", "ms", "A1", "A2", "A3", "B1", "B2", "C1", "TS", "Tele", "LTP", "ZP",
-    "M%1", "ID", "CAN", "Bluetooth", "Joystick", "Micro SPS", "PTO", "HLQ", "HLW / HLZ", "VALKORN", "DAF",
+    "M%1", "ID", "CAN", "Bluetooth", "Joystick", "Micro SPS", "HLQ", "HLW / HLZ", "VALKORN", "DAF",
     "Daimler", "IVECO", "MAN", "Scania", "Volvo Renault V2", "Volvo Renault V3", "canlog", "dev", "staging",
     "offline", "DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED", "DTC_SOFTWARE_API_SENSOR_CONFIG",
     "DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED",
@@ -34,13 +34,13 @@ SAME_EVERYWHERE = {
 SAME_IN = {
     "cs": {"Data", "Expert", "Expert+", "Fax: %1", "Maximum", "N/A", "N/A (HS10)", "n/a"},
     "de": {"Analog", "Fax: %1", "Frames", "HLQ FL Sensor 25", "Kreis2", "Maximum", "Neutral", "Parameter 0x%1",
-           "Profiling", "Res. 1", "Reserve 1", "Reserve 2", "Sensor %1", "Service", "Signal ADR", "Signal PTO",
+           "Profiling", "Res. 1", "Reserve 1", "Reserve 2", "Sensor %1", "Service", "Signal ADR",
            "Status:", "high", "low", "normal"},
     "es": {"Austria", "Aux A3", "Aux B1", "Error", "Fax: %1", "Res. 1", "Roles:", "Sensor %1", "error", "local",
            "no", "normal", "sensor 21", "sensor 22", "sensor 23", "sensor 24"},
     "fr": {"Application (via Bluetooth)", "Aux A3", "Aux B1", "Communication", "Contact", "Expert", "Expert+",
-           "France", "Identification", "Maximum", "Mode", "Production", "Service", "Signal ADR", "Signal PTO",
-           "Validation", "Valves", "local", "mode %1", "normal", "signal PTO", "via %1", "via CAN"},
+           "France", "Identification", "Maximum", "Mode", "Production", "Service", "Signal ADR",
+           "Validation", "Valves", "local", "mode %1", "normal", "via %1", "via CAN"},
     "it": {"Austria", "Checklist", "Fax: %1", "Password", "Scandinavia", "Timeout", "no",
            "record %1, offset %2: %3"},
     "pl": {"Austria"},

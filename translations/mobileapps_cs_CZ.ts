@@ -187,6 +187,28 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>Číslo výbavy vozidla (nepovinné)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Kroky k zopakování:
+1. První krok
+2. Druhý krok
+3. ...
+
+Očekávané chování:
+Nástavba se pohybuje.
+
+Skutečné chování:
+Nástavba se nepohybuje.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -413,7 +435,7 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
     </message>
     <message>
         <source>PTO</source>
-        <translation>PTO</translation>
+        <translation>Vývodový hřídel</translation>
     </message>
     <message>
         <source>Remote Control</source>
@@ -2052,7 +2074,7 @@ ovladač</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -3062,7 +3084,7 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
     <message>
         <source>Duration PTO active</source>
-        <translation>Doba aktivního PTO</translation>
+        <translation>Doba chodu vývodového hřídele</translation>
     </message>
     <message>
         <source>Duration engine running</source>
@@ -3738,7 +3760,7 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
     <message>
         <source>PTO active</source>
-        <translation>PTO aktivní</translation>
+        <translation>Vývodový hřídel zapnut</translation>
     </message>
     <message>
         <source>Sequence control state color</source>
@@ -4507,7 +4529,7 @@ Stisknutím tlačítka se přihlásíte.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5545,9 +5567,9 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5770,7 +5792,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6808,9 +6830,9 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7901,9 +7923,9 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8066,7 +8088,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8936,9 +8958,9 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9149,7 +9171,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10031,9 +10053,9 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10232,7 +10254,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>signál PTO</translation>
+        <translation>signál vývodového hřídele</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11178,9 +11200,9 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11447,7 +11469,7 @@ Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signál PTO</translation>
+        <translation>Signál vývodového hřídele</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12149,9 +12171,9 @@ Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO není zapnuto
+        <translation>Vývodový hřídel není zapnut
 
-Pro práci s nástavbou musí být PTO zapnuto.</translation>
+Pro práci s nástavbou musí být vývodový hřídel zapnut.</translation>
     </message>
     <message>
         <source>Parking brake not locked

@@ -187,6 +187,28 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>Die Ausrüstungsnummer des Fahrzeugs (optional)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Schritte zum Nachstellen:
+1. Erster Schritt
+2. Zweiter Schritt
+3. ...
+
+Erwartetes Verhalten:
+Der Aufbau bewegt sich.
+
+Tatsächliches Verhalten:
+Der Aufbau bewegt sich nicht.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -413,7 +435,7 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
     </message>
     <message>
         <source>PTO</source>
-        <translation>PTO</translation>
+        <translation>Nebenabtrieb</translation>
     </message>
     <message>
         <source>Remote Control</source>
@@ -2050,7 +2072,7 @@ herunterladen</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -3059,7 +3081,7 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
     <message>
         <source>Duration PTO active</source>
-        <translation>Dauer PTO aktiv</translation>
+        <translation>Dauer Nebenabtrieb aktiv</translation>
     </message>
     <message>
         <source>Duration engine running</source>
@@ -3735,7 +3757,7 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
     <message>
         <source>PTO active</source>
-        <translation>PTO aktiv</translation>
+        <translation>Nebenabtrieb aktiv</translation>
     </message>
     <message>
         <source>Sequence control state color</source>
@@ -4500,7 +4522,7 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5538,9 +5560,9 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5763,7 +5785,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6801,9 +6823,9 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7894,9 +7916,9 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8059,7 +8081,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8929,9 +8951,9 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9142,7 +9164,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10024,9 +10046,9 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10225,7 +10247,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11171,9 +11193,9 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11439,7 +11461,7 @@ Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal Nebenabtrieb</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12141,9 +12163,9 @@ Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nicht aktiviert
+        <translation>Nebenabtrieb nicht aktiviert
 
-Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+Für Arbeiten mit dem Aufbau muss der Nebenabtrieb aktiviert sein.</translation>
     </message>
     <message>
         <source>Parking brake not locked

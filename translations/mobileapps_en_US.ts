@@ -187,6 +187,28 @@ Afterwards the remote control can be used in the charging cradle.</translation>
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>The vehicle&apos;s equipment id (optional)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>

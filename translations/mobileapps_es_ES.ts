@@ -187,6 +187,28 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>El número de equipo del vehículo (opcional)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Pasos para reproducirlo:
+1. Primer paso
+2. Segundo paso
+3. ...
+
+Comportamiento esperado:
+La carrocería se mueve.
+
+Comportamiento real:
+La carrocería no se mueve.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -2050,7 +2072,7 @@ controlador</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -4500,7 +4522,7 @@ Pulse el botón para iniciar sesión.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5538,9 +5560,9 @@ Pulse el botón para iniciar sesión.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5763,7 +5785,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6801,9 +6823,9 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7894,9 +7916,9 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8059,7 +8081,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8929,9 +8951,9 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9142,7 +9164,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10024,9 +10046,9 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10225,7 +10247,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>señal PTO</translation>
+        <translation>señal TDF</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11171,9 +11193,9 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11439,7 +11461,7 @@ La guía de errores todavía no conoce ninguna función de esta carrocería.</tr
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Señal PTO</translation>
+        <translation>Señal TDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12141,9 +12163,9 @@ La guía de errores todavía no conoce ninguna función de esta carrocería.</tr
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO no activada
+        <translation>TDF no activada
 
-La PTO debe estar activada para trabajar con la carrocería.</translation>
+La TDF debe estar activada para trabajar con la carrocería.</translation>
     </message>
     <message>
         <source>Parking brake not locked

@@ -187,6 +187,28 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>Le numéro d&apos;équipement du véhicule (facultatif)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Étapes pour reproduire :
+1. Première étape
+2. Deuxième étape
+3. ...
+
+Comportement attendu :
+La carrosserie bouge.
+
+Comportement constaté :
+La carrosserie ne bouge pas.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -2050,7 +2072,7 @@ le pilote</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -4500,7 +4522,7 @@ Appuyez sur le bouton pour vous connecter.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5538,9 +5560,9 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5763,7 +5785,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6801,9 +6823,9 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7894,9 +7916,9 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8059,7 +8081,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8929,9 +8951,9 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9142,7 +9164,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10024,9 +10046,9 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10225,7 +10247,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>signal PTO</translation>
+        <translation>signal PDF</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11171,9 +11193,9 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11439,7 +11461,7 @@ Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.<
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Signal PTO</translation>
+        <translation>Signal PDF</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12141,9 +12163,9 @@ Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.<
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non activée
+        <translation>PDF non activée
 
-La PTO doit être activée pour travailler avec la carrosserie.</translation>
+La PDF doit être activée pour travailler avec la carrosserie.</translation>
     </message>
     <message>
         <source>Parking brake not locked

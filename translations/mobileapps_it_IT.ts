@@ -187,6 +187,28 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>Il numero di equipaggiamento del veicolo (facoltativo)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Passi per riprodurre:
+1. Primo passo
+2. Secondo passo
+3. ...
+
+Comportamento atteso:
+L&apos;allestimento si muove.
+
+Comportamento effettivo:
+L&apos;allestimento non si muove.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -413,7 +435,7 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
     </message>
     <message>
         <source>PTO</source>
-        <translation>PTO</translation>
+        <translation>Presa di forza</translation>
     </message>
     <message>
         <source>Remote Control</source>
@@ -2050,7 +2072,7 @@ driver</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -3059,7 +3081,7 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>Duration PTO active</source>
-        <translation>Durata PTO attiva</translation>
+        <translation>Durata presa di forza attiva</translation>
     </message>
     <message>
         <source>Duration engine running</source>
@@ -3735,7 +3757,7 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>PTO active</source>
-        <translation>PTO attiva</translation>
+        <translation>Presa di forza attiva</translation>
     </message>
     <message>
         <source>Sequence control state color</source>
@@ -4500,7 +4522,7 @@ Premi il pulsante per accedere.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5538,9 +5560,9 @@ Premi il pulsante per accedere.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5763,7 +5785,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6801,9 +6823,9 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7894,9 +7916,9 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8059,7 +8081,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8929,9 +8951,9 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9142,7 +9164,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10024,9 +10046,9 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10225,7 +10247,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>segnale PTO</translation>
+        <translation>segnale presa di forza</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11171,9 +11193,9 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11439,7 +11461,7 @@ La guida agli errori non conosce ancora alcuna funzione di questo allestimento.<
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Segnale PTO</translation>
+        <translation>Segnale presa di forza</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12141,9 +12163,9 @@ La guida agli errori non conosce ancora alcuna funzione di questo allestimento.<
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO non attivata
+        <translation>Presa di forza non attivata
 
-La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+La presa di forza deve essere attivata per lavorare con l&apos;allestimento.</translation>
     </message>
     <message>
         <source>Parking brake not locked

@@ -187,6 +187,28 @@ Następnie pilota można używać w stacji ładującej.</translation>
         <source>The vehicle&apos;s equipment id (optional)</source>
         <translation>Numer wyposażenia pojazdu (opcjonalnie)</translation>
     </message>
+    <message>
+        <source>Steps to reproduce:
+1. First step
+2. Second step
+3. ...
+
+Expected behavior:
+Things are moving.
+
+Actual behavior:
+Things are not moving.</source>
+        <translation>Kroki do odtworzenia:
+1. Pierwszy krok
+2. Drugi krok
+3. ...
+
+Oczekiwane działanie:
+Zabudowa się porusza.
+
+Rzeczywiste działanie:
+Zabudowa się nie porusza.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
@@ -413,7 +435,7 @@ Następnie pilota można używać w stacji ładującej.</translation>
     </message>
     <message>
         <source>PTO</source>
-        <translation>PTO</translation>
+        <translation>Przystawka odbioru mocy</translation>
     </message>
     <message>
         <source>Remote Control</source>
@@ -2052,7 +2074,7 @@ sterownik</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Valves</source>
@@ -2815,7 +2837,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 12/16, old)</source>
-        <translation>Skip Handler (SKX 12/16, stary)</translation>
+        <translation>Bramowiec (SKX 12/16, stary)</translation>
     </message>
     <message>
         <source>Asphalt Tipper (old)</source>
@@ -3062,7 +3084,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Duration PTO active</source>
-        <translation>Czas aktywności PTO</translation>
+        <translation>Czas pracy przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Duration engine running</source>
@@ -3738,7 +3760,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>PTO active</source>
-        <translation>PTO aktywne</translation>
+        <translation>Przystawka odbioru mocy włączona</translation>
     </message>
     <message>
         <source>Sequence control state color</source>
@@ -4507,7 +4529,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -5545,9 +5567,9 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -5770,7 +5792,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -6808,9 +6830,9 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -7901,9 +7923,9 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -8066,7 +8088,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -8936,9 +8958,9 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -9149,7 +9171,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -10031,9 +10053,9 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -10232,7 +10254,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>signal PTO</source>
-        <translation>sygnał PTO</translation>
+        <translation>sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>eco clutch</source>
@@ -11178,9 +11200,9 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked
@@ -11447,7 +11469,7 @@ Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translat
     </message>
     <message>
         <source>Signal PTO</source>
-        <translation>Sygnał PTO</translation>
+        <translation>Sygnał przystawki odbioru mocy</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
@@ -12149,9 +12171,9 @@ Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translat
         <source>PTO not activated
 
 PTO has to be activated to work with the superstructure.</source>
-        <translation>PTO nie jest włączone
+        <translation>Przystawka odbioru mocy nie jest włączona
 
-Aby pracować z zabudową, PTO musi być włączone.</translation>
+Aby pracować z zabudową, przystawka odbioru mocy musi być włączona.</translation>
     </message>
     <message>
         <source>Parking brake not locked

@@ -12,8 +12,8 @@ Dialog {
     property string equipmentId
     property bool equipmentIdVisible: false
 
-    readonly property string _template: "Steps to reproduce:\n1. First step\n2. Second step\n3. ...\n\n"
-                                        + "Expected behavior:\nThings are moving.\n\nActual behavior:\nThings are not moving."
+    // In the language shown, as every text the user reads and writes over.
+    readonly property string _template: _(qsTr("Steps to reproduce:\n1. First step\n2. Second step\n3. ...\n\nExpected behavior:\nThings are moving.\n\nActual behavior:\nThings are not moving."))
     readonly property bool _complete: !!contentItem && contentItem.subjectValid && contentItem.customerIdValid
                                       && contentItem.descriptionValid
     // Set when the user backs out of the question about the log: the form is kept.

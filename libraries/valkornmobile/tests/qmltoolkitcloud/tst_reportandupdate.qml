@@ -85,6 +85,18 @@ TestCase {
         verify(!send.enabled)
     }
 
+    // The template is written over by the user, in the language the window shows.
+    function test_templateIsInTheLanguageShown() {
+        const language = TranslationsModel.selectedLanguageCode
+        TranslationsModel.selectedLanguageCode = "de_DE"
+        try {
+            const text = openReport().contentItem.descriptionEdit.text
+            verify(text.startsWith("Schritte zum Nachstellen:\n1. Erster Schritt"), text)
+        } finally {
+            TranslationsModel.selectedLanguageCode = language
+        }
+    }
+
     function sendReport(withLog) {
         const before = cloudFixture.feedbackReports().length
         const dialog = openReport()
