@@ -27,6 +27,7 @@
 #include "stm32bootprocess.h"
 #include "webservicetesting.h"
 #include "programsignin.h"
+#include "qmlanimations.h"
 #include "runclock.h"
 #include "windowtesting.h"
 
@@ -206,6 +207,7 @@ private slots:
     void eraseActionsAndPreviewsAreForStaff();
     void withoutUnitTheListStaysEmpty();
     void outdatedFirmwareOfferEndsOnTheScreen();
+    void emptyListSaysWhy();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -863,6 +865,38 @@ int main(int argc, char *argv[])
     Desktop application{argc, argv};
     FirmwareScreenTest test{&application};
     return QmlWarnings::exec(&test, argc, argv);
+}
+
+// A list that a failed load left empty says why, also once the error's overlay has gone:
+// the firmware screen a user first opens after such a load is no blank "No firmware".
+void FirmwareScreenTest::emptyListSaysWhy()
+{
+    QVERIFY(connectOrvo2Unit());
+    QVERIFY(screenSettled());
+    const auto model = service()->firmwareListModel();
+    QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::IdleState, WaitMs);
+    QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), QStringLiteral("http://127.0.0.1:9/firmware/"));
+    QDir copies{ValkornMobile::PlatformService::documentsLocation().filePath(QStringLiteral("Valkorn/Firmware"))};
+    for (const auto &copy : copies.entryList({QStringLiteral("firmware-*.db")}, QDir::Files))
+        QVERIFY(copies.remove(copy));
+
+    click(actionButton(QStringLiteral("refreshListAction")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
+    const auto reason = model->errorString();
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(model->rowCount(), 0);
+    // Closed by a click, as a user closes it.
+    QTRY_VERIFY_WITH_TIMEOUT(isShown(itemProperty(screen(), "progressOverlay")), WaitMs);
+    click(itemProperty(screen(), "progressOverlay"));
+    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), WaitMs);
+    QCOMPARE(model->state(), FirmwareListModel::IdleState);
+    const auto empty = findItem(screen(), QStringLiteral("emptyListText"));
+    QVERIFY(empty);
+    QTRY_COMPARE_WITH_TIMEOUT(empty->property("text").toString(), QStringLiteral("No firmware available.\n") + reason, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(isShown(empty) && empty->opacity() > 0.99, WaitMs);
+    QVERIFY(screenSettled());
+    QmlAnimations::waitUntilStill(3000);
+    screenshot(QStringLiteral("empty-list-reason"));
 }
 
 #include "tst_firmwarescreen.moc"

@@ -117,6 +117,10 @@ ApplicationScreen {
     property int _rowsRevision: 0
     // Set while the old-firmware confirmation is ours.
     property bool _askingOldFirmware: false
+    // Why the last load of the list failed: a list it left empty says so after the error's
+    // overlay has gone, and also when the load failed before the screen was first shown.
+    // The next load forgets it.
+    property string _listFailure: ""
 
     Behavior on _serviceProgress {
         enabled: FirmwareUpdateService.progressInterval > 0
@@ -366,6 +370,18 @@ ApplicationScreen {
                 return
             estimate.duration = estimated[state]
             estimate.start()
+        }
+    }
+
+    Connections {
+        target: screen.model
+        function onErrorStringChanged(errorString) {
+            if (errorString !== "")
+                screen._listFailure = errorString
+        }
+        function onStateChanged(state) {
+            if (state === FirmwareListModel.UpdatingState)
+                screen._listFailure = ""
         }
     }
 
@@ -686,8 +702,10 @@ ApplicationScreen {
         TextFallback {
             objectName: "emptyListText"
             target: flickable
-            text: screen.targetKnown ? _(qsTr("No firmware available."))
-                                     : _(qsTr("Could not identify control unit type, no firmware available.\nPlease retry after restarting the control unit."))
+            text: !screen.targetKnown
+                  ? _(qsTr("Could not identify control unit type, no firmware available.\nPlease retry after restarting the control unit."))
+                  : screen._listFailure !== "" ? _(qsTr("No firmware available.")) + "\n" + screen._listFailure
+                                               : _(qsTr("No firmware available."))
         }
     }
 
