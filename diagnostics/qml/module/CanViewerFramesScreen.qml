@@ -11,13 +11,25 @@ ApplicationScreen {
     readonly property var frames: CanMonitorService.filteredModel
     readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
     readonly property real columnSpacing: 2 * spr(14.4)
+    // The age, identifier and data columns at their width, or, where the screen is too
+    // narrow to leave the names their room beside them, narrower, down to what their
+    // longest texts take: a header or a row never runs past the screen.
+    readonly property var _columnWidths: {
+        const natural = [150, 150, 330]
+        const least = [Math.ceil(lightMetrics.advanceWidth("0000.0 s")), Math.ceil(monoMetrics.advanceWidth("0x00000000")),
+                       Math.ceil(monoMetrics.advanceWidth("00 00 00 00 00 00 00 00"))]
+        const sum = function (widths) { return widths.reduce(function (a, b) { return a + b }, 0) }
+        const room = width - 4 * columnSpacing - spr(160)
+        const share = Math.max(0, Math.min(1, (room - sum(least)) / (sum(natural) - sum(least))))
+        return natural.map(function (value, i) { return Math.round(least[i] + (value - least[i]) * share) })
+    }
     readonly property var columns: [
         {"title": _(qsTr("Last seen")), "sortRole": CanMessageModel.SortableMessageAgeRole,
-         "columnWidth": 150 + columnSpacing, "horizontalAlignment": Text.AlignRight},
+         "columnWidth": _columnWidths[0] + columnSpacing, "horizontalAlignment": Text.AlignRight},
         {"title": _(qsTr("ID")), "sortRole": CanMessageModel.MessageIdRole,
-         "columnWidth": 150 + columnSpacing, "horizontalAlignment": Text.AlignRight},
+         "columnWidth": _columnWidths[1] + columnSpacing, "horizontalAlignment": Text.AlignRight},
         {"title": _(qsTr("Data")), "sortRole": CanMessageModel.DataStringRole,
-         "columnWidth": 330 + columnSpacing, "horizontalAlignment": Text.AlignLeft},
+         "columnWidth": _columnWidths[2] + columnSpacing, "horizontalAlignment": Text.AlignLeft},
         {"title": _(qsTr("Message Name")), "sortRole": CanMessageModel.SortableMessageNamesRole,
          "horizontalAlignment": Text.AlignLeft}
     ]

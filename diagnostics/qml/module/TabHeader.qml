@@ -83,6 +83,12 @@ Item {
                     horizontalAlignment: tab.tabData.horizontalAlignment !== undefined
                                          ? tab.tabData.horizontalAlignment : Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // A title wider than its column breaks between its words, and is set
+                    // smaller where even that does not fit the band: it shows whole. Only a
+                    // word too long at the smallest size ends in an ellipsis.
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Math.round(spr(20.8) * 0.6)
                     elide: Text.ElideRight
                     font.pixelSize: spr(20.8)
                     // The accent marks the current tab where it reads on the header; where it

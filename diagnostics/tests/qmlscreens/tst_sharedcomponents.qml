@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Valkorn.Mobile 1.0
+import Valkorn.Diagnostics 1.0
 
 // The tab header, the filter bar and the progress overlay in a window of their own.
 TestCase {
@@ -62,6 +63,48 @@ TestCase {
         compare(header.currentIndex, 1)
         compare(clicks.count, 1)
         verify(!findChild(second, "tabUnderline").visible, "only an interactive header underlines its tab")
+    }
+
+    // The column and page titles of the screens that have a header, in every language, in
+    // the small window: each shows whole, on as many lines as its column needs.
+    function test_headerTitlesShowWholeInEveryLanguage() {
+        window.width = 647
+        window.height = 400
+        const screens = ["CanViewerFramesScreen", "CanViewerSignalsScreen", "EventLoggerScreen"].map(function (type) {
+            return window.create(type + " { width: 647; height: 400; visible: true; opacity: 1 }")
+        })
+        const language = TranslationsModel.selectedLanguageCode
+        const titles = function () {
+            const found = []
+            for (const screen of screens) {
+                const header = findChild(screen, "tab0") ? findChild(screen, "tab0").parent : null
+                verify(header, screen + " has no header")
+                for (let i = 0; i < header.children.length; ++i) {
+                    const tab = header.children[i]
+                    for (let j = 0; j < tab.children.length; ++j) {
+                        if (tab.children[j].truncated !== undefined)
+                            found.push(tab.children[j])
+                    }
+                }
+            }
+            return found
+        }
+        try {
+            for (let row = 0; row < TranslationsModel.rowCount(); ++row) {
+                const code = TranslationsModel.data(TranslationsModel.index(row, 0), 256)
+                if (!code || code === "auto")
+                    continue
+                TranslationsModel.selectedLanguageCode = code
+                for (const title of titles()) {
+                    verify(!title.truncated && title.contentHeight <= title.height + 0.5
+                           && title.contentWidth <= title.width + 0.5,
+                           "%1: \"%2\" shows %3 of %4 by %5 of %6 px".arg(code).arg(title.text).arg(title.contentWidth)
+                           .arg(title.width).arg(title.contentHeight).arg(title.height))
+                }
+            }
+        } finally {
+            TranslationsModel.selectedLanguageCode = language
+        }
     }
 
     Component {
