@@ -8,11 +8,14 @@
 // in the folder "privacy" beside the test.
 #include "programsignin.h"
 #include "programwindow.h"
+#include "qmlanimations.h"
+#include "screenaudit.h"
 
 #include "abstractwebservicerequest.h"
 #include "dataupdateservice.h"
 #include "dtsclient.h"
 #include "profileservice.h"
+#include "settingsservice.h"
 #include "translationsmodel.h"
 
 #include "webservicetesting.h"
@@ -24,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +114,8 @@ private slots:
     void nothingPersonalGoesBeforeTheAcceptance();
     void statementInEveryLanguageOfTheProgram_data();
     void statementInEveryLanguageOfTheProgram();
+    void smallWindowShowsThatTheStatementScrolls_data();
+    void smallWindowShowsThatTheStatementScrolls();
 
 private:
     QQuickWindow *window() const { return ProgramWindow::window(m_application); }
@@ -321,6 +327,55 @@ void PrivacyStatementTest::statementInEveryLanguageOfTheProgram()
     QTRY_VERIFY(!privacy->isEnabled());
     QVERIFY(!privacy->property("requested").toBool());
     translations->setAutoModeEnabled(true);
+}
+
+void PrivacyStatementTest::smallWindowShowsThatTheStatementScrolls_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("dark") << QStringLiteral("dark");
+    QTest::newRow("bright") << QStringLiteral("bright");
+}
+
+// In the smallest window the statement runs on below the card ("Ihre Rechte" with it): its
+// scroll bar shows on the card, in either style, as a mark stands out from what it lies on.
+void PrivacyStatementTest::smallWindowShowsThatTheStatementScrolls()
+{
+    QFETCH(QString, style);
+    const auto settings = ValkornMobile::SettingsService::get();
+    const auto previousStyle = settings->interfaceStyleId();
+    const auto previousSize = window()->size();
+    const auto restore = qScopeGuard([&] {
+        settings->setInterfaceStyleId(previousStyle);
+        window()->resize(previousSize);
+        TranslationsModel::get()->setAutoModeEnabled(true);
+    });
+    settings->setInterfaceStyleId(style);
+    TranslationsModel::get()->setSelectedLanguageCode(QStringLiteral("de_DE"));
+    window()->resize(720, 470);
+    QTRY_COMPARE(window()->size(), QSize(720, 470));
+    call(window(), "showPrivacyStatement");
+    const auto privacy = statement();
+    QTRY_VERIFY(privacy->isEnabled());
+    QTRY_COMPARE(privacy->opacity(), 1.0);
+
+    const auto view = findItem(privacy, QStringLiteral("privacyStatementView"));
+    const auto indicator = findItem(view, [](QQuickItem *item) { return item->property("dragHandle").isValid(); });
+    QVERIFY(indicator);
+    QTRY_VERIFY2(ProgramWindow::isShown(indicator) && indicator->opacity() > 0.99, "no scroll bar on the statement");
+    QmlAnimations::waitUntilStill();
+    const auto frame = window()->grabWindow();
+    const auto handle = indicator->property("dragHandle").value<QQuickItem *>();
+    const auto scale = frame.width() / qreal(window()->width());
+    const auto pixel = [&frame, scale](QPointF at) { return QColor{frame.pixel((at * scale).toPoint())}; };
+    const auto mark = pixel(handle->mapToScene(QPointF{handle->width() / 2, handle->height() / 2}));
+    const auto card = pixel(indicator->mapToScene(QPointF{-indicator->width(), indicator->height() / 2}));
+    QVERIFY2(ScreenAudit::contrast(mark, card) >= ScreenAudit::MarkContrast,
+             qPrintable(QStringLiteral("the scroll bar %1 on the card %2").arg(mark.name(), card.name())));
+    screenshot(QStringLiteral("small-window-") + style);
+
+    QTRY_VERIFY(privacy->hasActiveFocus());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!privacy->isEnabled());
 }
 
 int main(int argc, char *argv[])

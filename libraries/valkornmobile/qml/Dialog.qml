@@ -19,7 +19,8 @@ ElevatedItem {
     property color actionTextColor: interfaceStyle.dialogActionTextColor
     property color backgroundColor: interfaceStyle.dialogColor
     readonly property color focusIndicatorColor: interfaceStyle.dialogFocusIndicatorColor
-    readonly property color scrollIndicatorColor: interfaceStyle.dialogScrollIndicatorColor
+    // Stands out from the card as its text does, at whichever colours the dialog takes.
+    readonly property color scrollIndicatorColor: modifyAlpha(textColor, 0.6)
     property color textColor: interfaceStyle.dialogTitleTextColor
     property bool blocking: true
     property list<QtObject> actions

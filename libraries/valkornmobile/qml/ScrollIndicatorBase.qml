@@ -5,7 +5,8 @@ import QtQuick.Window 2.15
 Item {
     id: indicator
 
-    property color color: interfaceStyle.scrollIndicatorColor
+    // On a dialog's card the window's colour for it would not show: the dialog gives its own.
+    property color color: dialogContext ? dialogContext.scrollIndicatorColor : interfaceStyle.scrollIndicatorColor
     property color focusColor: interfaceStyle.focusIndicatorColor
     property int orientation: Qt.Vertical
     readonly property alias dragHandle: handle

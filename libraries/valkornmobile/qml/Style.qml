@@ -149,7 +149,6 @@ QtObject {
     property color dialogTitleTextColor: "#000000"
     property color dialogSelectedColor: "#d3d3d3"
     property color dialogFocusIndicatorColor: "#2f5fa8"
-    property color dialogScrollIndicatorColor: modifyAlpha(textColor, 0.25)
     property color dialogBrightTextColor: modifyAlpha(dialogTextColor, 0.625)
     property color documentViewTextColor: dialogTextColor
     property color checkListIconColor: "#1e2232"
