@@ -157,7 +157,7 @@ ApplicationScreen {
         anchors.bottom: parent.bottom
         anchors.margins: spr(16)
         width: Math.min(spr(420), parent.width / 2)
-        height: selectedDetails.height + 2 * spr(16)
+        height: selectedDetails.implicitHeight + 2 * spr(16)
         radius: spr(4)
         color: interfaceStyle.partnerMapDrawerColor
         z: 1
@@ -167,13 +167,14 @@ ApplicationScreen {
             anchors.fill: parent
         }
 
-        // Made for a selected partner only: an empty one would name no category.
+        // Made for a selected partner only: an empty one would name no category. Its height
+        // is the details' own: a height given to a loader is forced on what it loads, and the
+        // column then kept the height of its first row.
         Loader {
             id: selectedDetails
             x: spr(16)
             y: spr(16)
             width: parent.width - 2 * spr(16)
-            height: item ? item.height : 0
             active: selectedPartner.shown
             sourceComponent: PartnerDetails {
                 objectName: "partnerDetails"

@@ -268,6 +268,44 @@ TestCase {
         compare(map.zoomLevel, 10)
     }
 
+    // The selected partner's card shows whole, with the way to call it, inside the screen
+    // above the status area, in the program's first window and in a small one (the windows'
+    // sizes less the side bar).
+    function test_selectedPartnerShowsWhole_data() {
+        return [{tag: "first window", width: 1076, height: 610}, {tag: "small window", width: 643, height: 470}]
+    }
+
+    function test_selectedPartnerShowsWhole(data) {
+        window.width = data.width
+        window.height = data.height
+        showMap()
+        const pin = pinNamed("Auflieger Service Sued KG")
+        verify(pin)
+        const touch = findChild(pin, "pinTouchArea")
+        mouseClick(touch, touch.width / 2, touch.height / 2)
+        const card = findChild(screen, "selectedPartner")
+        tryVerify(function () { return card.visible }, 3000, "no card of the selected partner")
+        const inScreen = function (item) { return item.mapToItem(screen, 0, 0, item.width, item.height) }
+        const inside = function (inner, outer) {
+            return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.x + inner.width <= outer.x + outer.width + 0.5
+                    && inner.y + inner.height <= outer.y + outer.height + 0.5
+        }
+        const cardRect = inScreen(card)
+        verify(inside(cardRect, Qt.rect(0, 0, screen.width, screen.height)),
+               "the card " + cardRect + " runs out of the screen " + screen.width + "x" + screen.height)
+        const call = findChild(card, "callAction")
+        verify(call.visible && call.height > 0, "no telephone number")
+        for (const name of ["partnerName", "partnerAddress", "partnerDistance", "callAction", "emailAction"]) {
+            const item = findChild(card, name)
+            if (!item.visible)
+                continue
+            verify(inside(inScreen(item), cardRect), name + " " + inScreen(item) + " lies outside the card " + cardRect)
+        }
+        compare(findChild(card, "partnerAddress").text, "Industriering 4\nDE-80939 Muenchen")
+        waitForStatusText()
+        save("selected-" + data.tag.replace(" ", "-"))
+    }
+
     function test_partnerListOpensTheWebSite() {
         showMap()
         const drawer = window.create("PartnerListDrawer { anchors.fill: parent; expanded: true }")
