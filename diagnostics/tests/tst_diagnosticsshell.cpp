@@ -180,6 +180,7 @@ private slots:
 
     void issueCellLabelsKeepTheirWordSpaces();
     void orvo3RemoteControlShowsItsKeys();
+    void issueLabelsThatDifferAtTheEndReadApart();
     // Last: it signs in with another body, which a later test would have to undo.
     void overviewOfABodyWithoutFeaturesOffersNoGuide();
 
@@ -1452,6 +1453,51 @@ void DiagnosticsShellTest::issueCellLabelsKeepTheirWordSpaces()
                  qPrintable(QStringLiteral("\"%1\": %2 px between words at %3 px").arg(text).arg(gap).arg(font.pixelSize())));
         // One line, as wide as the cell allows.
         QCOMPARE(label->property("lineCount").toInt(), 1);
+    }
+}
+
+// Labels of one kind differ at their end ("... safety monitor A", "... B"), and two different
+// issues must never read the same. Each cell's label shows whole, inside its cell, also where
+// it is too long for one line, and no two look alike as drawn.
+void DiagnosticsShellTest::issueLabelsThatDifferAtTheEndReadApart()
+{
+    QVERIFY(connectTruck(Orvo3Truck));
+    QTRY_COMPARE(int{client()->diagnosticsProtocol()}, 3);
+    // Both safety monitors in their emergency stop, which the truck's next cycle would undo.
+    holdQueryCycle();
+    const auto release = qScopeGuard([] {
+        setReading(EntryId::SafetyStatusA, QVariant::fromValue(0u));
+        setReading(EntryId::SafetyStatusB, QVariant::fromValue(0u));
+    });
+    setReading(EntryId::SafetyStatusA, QVariant::fromValue(3u));
+    setReading(EntryId::SafetyStatusB, QVariant::fromValue(3u));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTRY_VERIFY_WITH_TIMEOUT(vehicleStatus()->property("issueCount").toInt() >= 2, WaitMs);
+    QTRY_VERIFY(settled());
+    screenshot(QStringLiteral("overview-safety-monitors"));
+
+    const auto frame = window()->grabWindow();
+    const auto scale = frame.width() / qreal(window()->width());
+    QList<QPair<QString, QImage>> shown;
+    for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+        const auto label = findItem(cell, QStringLiteral("issueCellLabel"));
+        QVERIFY(label);
+        const auto text = label->property("text").toString();
+        QVERIFY2(!label->property("truncated").toBool()
+                         && label->property("contentHeight").toReal() <= label->height() + 0.5
+                         && label->property("contentWidth").toReal() <= label->width() + 0.5,
+                 qPrintable(QStringLiteral("\"%1\" does not show whole in its %2 x %3 px").arg(text).arg(label->width()).arg(label->height())));
+        const auto place = label->mapRectToScene(label->boundingRect());
+        QVERIFY2(cell->mapRectToScene(QRectF{0, 0, cell->width(), cell->height()}).adjusted(-0.5, -0.5, 0.5, 0.5).contains(place),
+                 qPrintable(QStringLiteral("\"%1\" runs out of its cell").arg(text)));
+        const QRect pixels{(place.topLeft() * scale).toPoint(), (place.size() * scale).toSize()};
+        shown.append({text, frame.copy(pixels)});
+    }
+    QVERIFY(shown.size() >= 2);
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(shown.at(i).second != shown.at(j).second,
+                     qPrintable(QStringLiteral("\"%1\" and \"%2\" read the same").arg(shown.at(i).first, shown.at(j).first)));
     }
 }
 

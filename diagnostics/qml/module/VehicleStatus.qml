@@ -20,7 +20,19 @@ FocusScope {
     property int orientation: Qt.Vertical
     property int currentFocusIndex: 0
     readonly property real cellWidth: spr(192)
-    readonly property real cellHeight: spr(28)
+    // One line's height, or two lines' where some label of the issues to show needs two:
+    // every cell alike, so that the count of cells that fit follows from it.
+    readonly property real cellHeight: _twoLineLabels ? 2 * spr(22.4) + spr(6) : spr(28)
+    readonly property real _issueButtonSize: spr(27.2)
+    readonly property real _labelWidth: width / columns - _issueButtonSize - spr(6)
+    readonly property bool _twoLineLabels: {
+        for (let i = 0; i < labelMetrics.count; ++i) {
+            const metrics = labelMetrics.objectAt(i)
+            if (metrics && metrics.advanceWidth > _labelWidth)
+                return true
+        }
+        return false
+    }
     readonly property int columns: Math.max(1, Math.floor(issueFlow.width / cellWidth))
     readonly property int rows: Math.floor(issueArea.height / cellHeight)
     readonly property var identifiers: {
@@ -175,6 +187,19 @@ FocusScope {
             id: urgentIssues
             issueModel: issueModel
             requiredStatus: Status.Warning
+        }
+        // The labels of every issue that may be shown, measured on one line.
+        Instantiator {
+            id: labelMetrics
+            model: panel.connected ? urgentIssues : null
+            delegate: TextMetrics {
+                font: labelFont.font
+                text: model.label
+            }
+        }
+        VehicleStatusIssueLabel {
+            id: labelFont
+            visible: false
         }
         LimitedList {
             id: shownIssues
