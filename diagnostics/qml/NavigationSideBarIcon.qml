@@ -168,11 +168,18 @@ Item {
                 readonly property bool isEnabled: entry.modeEnabled(index)
                 readonly property bool isActiveMode: entry.activeModeIndex === index
                 readonly property real labelHeight: modeLabel.implicitHeight
+                // The active mode's small label in black or white, whichever its colour
+                // takes better, on that colour made darker or lighter until the label keeps
+                // 7:1: at this size anti-aliasing draws it far paler than named.
+                readonly property color activeTextColor: contrastRatio(interfaceStyle.navigationSideBarActiveColor, modelData.color)
+                                                         >= contrastRatio(interfaceStyle.navigationSideBarActiveTextColor, modelData.color)
+                                                         ? interfaceStyle.navigationSideBarActiveColor
+                                                         : interfaceStyle.navigationSideBarActiveTextColor
 
                 width: modeColumn.width
                 height: isEnabled ? Math.ceil(modeLabel.implicitHeight + 2 * Math.min(spr(6), entry.bar.entryPadding)) : 0
                 visible: isEnabled
-                color: isActiveMode ? modelData.color : "transparent"
+                color: isActiveMode ? readableColor(modelData.color, activeTextColor, 7) : "transparent"
 
                 Text {
                     id: modeLabel
@@ -183,8 +190,7 @@ Item {
                     text: modelData.text
                     font.family: "Roboto"
                     font.pixelSize: sp(9)
-                    color: modeRow.isActiveMode ? interfaceStyle.navigationSideBarActiveColor
-                                                : interfaceStyle.navigationSideBarInactiveColor
+                    color: modeRow.isActiveMode ? modeRow.activeTextColor : interfaceStyle.navigationSideBarInactiveColor
                 }
 
                 // The mode cursor of the keyboard.

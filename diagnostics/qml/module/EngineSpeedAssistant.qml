@@ -260,7 +260,7 @@ Dialog {
             horizontalAlignment: TextInput.AlignRight
             inactiveText: isNumber ? text : _(qsTr("n/a"))
             textColor: valid ? (dialogContext ? dialogContext.textColor : interfaceStyle.textColor)
-                             : interfaceStyle.failingTextColor
+                             : interfaceStyle.dialogFailingTextColor
         }
 
         component ResultText: TextBase {
@@ -412,7 +412,7 @@ Dialog {
             visible: text !== ""
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            color: interfaceStyle.failingTextColor
+            color: interfaceStyle.dialogFailingTextColor
             text: content.refusal
         }
 

@@ -38,11 +38,13 @@ ErrorGuideScreen {
         width: screen.contentWidth
         spacing: spr(17.6)
 
-        ImageBase {
+        // The picture is a white drawing: tinted, it shows on the bright window too.
+        ColorizedImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            imageSize: spr(68.8)
-            width: imageSize
-            height: imageSize
+            width: spr(68.8)
+            height: width
+            sourceSize: Qt.size(width, height)
+            color: interfaceStyle.warningStatusColor
             source: asset("icons/resultwarning.png")
         }
 

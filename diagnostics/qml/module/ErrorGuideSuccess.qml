@@ -33,11 +33,12 @@ ErrorGuideScreen {
             radius: width / 2
             color: interfaceStyle.goodStatusColor
 
-            ImageBase {
+            ColorizedImage {
                 anchors.centerIn: parent
-                imageSize: parent.width * 0.7
-                width: imageSize
-                height: imageSize
+                width: parent.width * 0.7
+                height: width
+                sourceSize: Qt.size(width, height)
+                color: interfaceStyle.goodStatusTextColor
                 source: asset("icons/resultok.png")
             }
         }

@@ -8,12 +8,12 @@ import Valkorn.Diagnostics 1.0
 FloatingAction {
     property KnownIssue issue: null
 
+    // In the status colour as it is: a paler fill no longer stood out from the window.
     function statusColor() {
         const status = issue ? issue.status : Status.Unknown
-        const base = status >= Status.Failing ? interfaceStyle.failingStatusColor
-                   : status >= Status.Warning ? interfaceStyle.warningStatusColor
-                   : status >= Status.Good ? interfaceStyle.goodStatusColor : interfaceStyle.disabledStatusColor
-        return modifyAlpha(base, 0.5)
+        return status >= Status.Failing ? interfaceStyle.failingStatusColor
+             : status >= Status.Warning ? interfaceStyle.warningStatusColor
+             : status >= Status.Good ? interfaceStyle.goodStatusColor : interfaceStyle.disabledStatusColor
     }
 
     color: statusColor()

@@ -14,6 +14,13 @@ Column {
     readonly property int availableSensorCount: _widths.count
 
     readonly property font _font: Qt.font({"family": "Roboto", "weight": Font.Light, "pixelSize": spr(14.4)})
+    // A row in a status colour is set at the normal weight: the light one's thin strokes
+    // would not show that colour as it is.
+    readonly property font _statusFont: Qt.font({"family": "Roboto", "weight": Font.Normal, "pixelSize": spr(14.4)})
+
+    function fontFor(sensor) {
+        return sensor && sensor.status >= Status.Notify ? _statusFont : _font
+    }
 
     function sortKey(sensor) {
         return sensor && (sensorKeyVisible || sensor.hasExplicitKey) ? sensor.key + "." : ""
@@ -39,7 +46,7 @@ Column {
 
     // Column widths over the accepted rows.
     readonly property var _widths: {
-        let value = _metrics.advanceWidth("0000.0")
+        let value = lightMetrics.advanceWidth("0000.0")
         let unit = 0
         let count = 0
         let status = false
@@ -50,9 +57,10 @@ Column {
                 continue
             ++count
             const text = shownValue(sensor)
-            value = Math.max(value, _metrics.advanceWidth(text === undefined || text === null ? "n/a" : String(text)))
+            const metrics = fontFor(sensor) === _statusFont ? statusMetrics : lightMetrics
+            value = Math.max(value, metrics.advanceWidth(text === undefined || text === null ? "n/a" : String(text)))
             if (showsUnit(sensor))
-                unit = Math.max(unit, _metrics.advanceWidth(" " + sensor.unit))
+                unit = Math.max(unit, metrics.advanceWidth(" " + sensor.unit))
             if (sensor.status !== Status.Unknown)
                 status = true
         }
@@ -62,8 +70,12 @@ Column {
     spacing: spr(12)
 
     FontMetrics {
-        id: _metrics
+        id: lightMetrics
         font: view._font
+    }
+    FontMetrics {
+        id: statusMetrics
+        font: view._statusFont
     }
 
     Repeater {
@@ -82,8 +94,8 @@ Column {
             // The room the value leaves, and at least 130 beside the sort key's column.
             captionWidth: Math.max(spr(130) + (sortKeyVisible ? spr(49.6) + columnSpacing : 0),
                                    width - columnSpacing - valueWidth)
-            captionFont: view._font
-            unitFont: view._font
+            captionFont: view.fontFor(modelData)
+            unitFont: view.fontFor(modelData)
             value: modelData ? view.shownValue(modelData) : undefined
             // The value cell: the value column, then the unit and status columns.
             valueWidth: view._widths.value + (unitVisible ? columnSpacing + unitWidth : 0) + (statusVisible ? statusWidth : 0)

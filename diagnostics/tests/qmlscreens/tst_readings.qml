@@ -88,6 +88,75 @@ TestCase {
         window = null
     }
 
+    // What anti-aliasing leaves of a colour where the strokes are: the contrast that the
+    // strongest tenth of the drawn pixels in the rectangle reach against the ground.
+    function drawnContrast(image, rect, ground) {
+        const luminance = function (colour) {
+            const channel = function (value) { return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b)
+        }
+        const groundLuminance = luminance(ground)
+        const ratios = []
+        for (let y = Math.ceil(rect.y); y < rect.y + rect.height - 1; ++y) {
+            for (let x = Math.ceil(rect.x); x < rect.x + rect.width - 1; ++x) {
+                const l = luminance(image.pixel(x, y))
+                const r = (Math.max(l, groundLuminance) + 0.05) / (Math.min(l, groundLuminance) + 0.05)
+                if (r > 1.15)
+                    ratios.push(r)
+            }
+        }
+        ratios.sort(function (a, b) { return a - b })
+        return ratios.length > 0 ? ratios[Math.floor(0.9 * (ratios.length - 1))] : 1
+    }
+
+    // The rows in a status colour read as drawn, in the program's text size and both styles:
+    // their texts 4.5:1 and their status marks 3:1 on the glyphs, not only by their colours.
+    function test_statusRowsReadAsDrawn_data() {
+        return [{tag: "dark", style: "dark"}, {tag: "bright", style: "bright"}]
+    }
+
+    function test_statusRowsReadAsDrawn(data) {
+        const textScale = AssetProvider.textScale
+        AssetProvider.textScale = 1.5
+        SettingsService.interfaceStyleId = data.style
+        try {
+            const statusModel = Qt.createQmlObject(
+                "import Valkorn.OrvoControl 1.0\nVehicleModelBase {\n"
+                + "  generalReadings: [ SensorGroup { name: \"States\"\n"
+                + "    Sensor { label: \"Stop\"; longLabel: \"Emergency stop\"; value: 1; valueText: \"switching on failed\"; available: true; status: Status.Failing }\n"
+                + "    Sensor { label: \"Board\"; longLabel: \"Extension board\"; value: 0; valueText: \"not installed\"; available: true; status: Status.Warning }\n"
+                + "    Sensor { label: \"Oil\"; longLabel: \"Oil level\"; value: 12; valueText: \"low\"; available: true; status: Status.Notify }\n"
+                + "    Sensor { label: \"Read\"; longLabel: \"Last parametrization\"; value: 3; valueText: \"19.10.21\"; available: true; status: Status.Inactive }\n"
+                + "  } ]\n}", test)
+            window.readings.vehicleModel = statusModel
+            show(ScreenId.Readings)
+            tryVerify(function () { return findAll(page("internalStatus"), "readingRow").length === 4 }, 2000)
+            wait(400)
+            waitForRendering(window.contentItem)
+            const image = grabImage(window.contentItem)
+            const ground = window.interfaceStyle.windowBackgroundColor
+            const faults = []
+            for (const row of findAll(page("internalStatus"), "readingRow")) {
+                const inScene = function (item) { return item.mapToItem(null, 0, 0, item.width, item.height) }
+                const parts = [{name: "caption", item: findChild(row, "captionLabel"), least: 4.5}]
+                if (row.status >= Status.Notify)
+                    parts.push({name: "value", item: row.valueItem, least: 4.5})
+                const mark = findAll(row, "statusMark")[0]
+                parts.push({name: "mark", item: mark, least: 3})
+                for (const part of parts) {
+                    const shown = drawnContrast(image, inScene(part.item), ground)
+                    if (shown < part.least)
+                        faults.push("%1 of \"%2\": %3 < %4".arg(part.name).arg(row.caption).arg(shown.toFixed(2)).arg(part.least))
+                }
+            }
+            save("status-rows-" + data.style)
+            verify(faults.length === 0, "\n" + faults.join("\n"))
+        } finally {
+            AssetProvider.textScale = textScale
+            SettingsService.interfaceStyleId = ""
+        }
+    }
+
     function test_withoutUnitNothingShows() {
         show(ScreenId.Readings)
         compare(groupTitles(page("internalStatus")), [])

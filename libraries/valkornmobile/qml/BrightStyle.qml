@@ -15,7 +15,10 @@ Style {
     goodStatusColor: "#00806a"
     goodStatusTextColor: "#ffffff"
     notifyStatusColor: "#a08000"
-    notifyTextColor: "#7a6400"
+    notifyTextColor: "#6b5800"
+    warningTextColor: "#8f3900"
+    failingTextColor: "#950f00"
+    disabledStatusColor: "#56627a"
     retryActionColor: "#ffed00"
     dismissActionColor: "#00816c"
     checkListIconColor: "#dfe4f0"
@@ -26,7 +29,8 @@ Style {
     foregroundColor: "#435167"
     orvoControlBorderColor: textColor
     listViewSelectedColor: "#dfe4f0"
-    listViewSelectedSignalColor: focusIndicatorColor
+    // Darker than the focus colour: the small labels of a selected row stand on the selection.
+    listViewSelectedSignalColor: "#1f3f78"
     textInputBackgroundColor: "#dfe4f0"
     textInputFocusBackgroundColor: "#c8dcff"
     scrollIndicatorColor: "#2f3f65ff"

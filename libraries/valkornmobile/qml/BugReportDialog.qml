@@ -193,9 +193,9 @@ Dialog {
                     readonly property color textColor: color
                     width: descriptionFlickable.width
                     wrapMode: TextEdit.Wrap
-                    opacity: activeFocus ? 1 : 0.5
                     selectByMouse: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
-                    color: dialog.textColor
+                    // Paler while it waits to be written over, but still to be read.
+                    color: activeFocus ? dialog.textColor : interfaceStyle.dialogBrightTextColor
                     selectionColor: interfaceStyle.selectionColor
                     font.family: "Roboto"
                     font.pixelSize: spr(14)

@@ -1,5 +1,5 @@
 import QtQuick 2.7
 
 Style {
-    failingTextColor: "#ff7266"
+    failingTextColor: "#ff9e96"
 }

@@ -217,6 +217,7 @@ Item {
             }
 
             ColorizedImage {
+                objectName: "statusMark"
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: spr(1.6)
                 width: dpr(14.4)

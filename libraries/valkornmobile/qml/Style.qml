@@ -23,9 +23,10 @@ QtObject {
     property color floatingActionShadowColor: statusAreaColor
     property font floatingActionFont: Qt.font({family: "Roboto", capitalization: Font.AllUppercase, pixelSize: spr(12)})
     property color dialogActionTextColor: "#00806a"
-    property color disabledStatusColor: "#7f8ca2"
+    // Status marks are drawn small and thin: their colours keep 3:1 on the glyphs as drawn.
+    property color disabledStatusColor: "#aab6c8"
     property color failingStatusTextColor: "#000000"
-    property color failingStatusColor: "#f0401f"
+    property color failingStatusColor: "#ff5a5a"
     property color warningStatusColor: "#ff7b24"
     property color warningStatusTextColor: "#000000"
     property color goodStatusColor: "#00d4aa"
@@ -44,7 +45,9 @@ QtObject {
     property color selectionColor: "#3a64a0"
     property color selectedTextColor: textColor
     property color brightTextColor: modifyAlpha(textColor, 0.75)
-    property color warningTextColor: warningStatusColor
+    // Status texts are read in thin glyphs, which anti-aliasing draws paler than their colour:
+    // these keep 4.5:1 as drawn, not only as named.
+    property color warningTextColor: "#ffa466"
     property color notifyTextColor: notifyStatusColor
     property color failingTextColor: failingStatusColor
     property color textInputBackgroundColor: "#262d3d"
@@ -150,6 +153,8 @@ QtObject {
     property color dialogSelectedColor: "#d3d3d3"
     property color dialogFocusIndicatorColor: "#2f5fa8"
     property color dialogBrightTextColor: modifyAlpha(dialogTextColor, 0.625)
+    // A failure told on a dialog's card, which is light in every style.
+    property color dialogFailingTextColor: "#950f00"
     property color documentViewTextColor: dialogTextColor
     property color checkListIconColor: "#1e2232"
     property color checkListPageColor: "#2d3546"

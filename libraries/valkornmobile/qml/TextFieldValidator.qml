@@ -47,7 +47,7 @@ TextBase {
     anchors.right: _beside ? textField.right : undefined
     font.pixelSize: spr(12)
     opacity: 0.9
-    color: isValid ? _fieldColor : interfaceStyle.failingTextColor
+    color: isValid ? _fieldColor : dialogContext ? interfaceStyle.dialogFailingTextColor : interfaceStyle.failingTextColor
     text: {
         const length = validatedText.length
         if (length < minimumLength)

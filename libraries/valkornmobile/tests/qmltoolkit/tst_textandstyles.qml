@@ -49,7 +49,7 @@ TestCase {
         SettingsService.interfaceStyleId = data.id
         compare(window.interfaceStyleIndex, 0)
         compare(window.interfaceStyle.styleId, "dark")
-        compare(window.interfaceStyle.failingTextColor, "#ff7266")
+        compare(window.interfaceStyle.failingTextColor, "#ff9e96")
     }
 
     function test_toggleRecoloursBoundColours() {
@@ -63,7 +63,7 @@ TestCase {
         // Bound to the text colour in the base, so they follow the override.
         compare(window.interfaceStyle.selectedTextColor, "#151820")
         compare(window.interfaceStyle.miniChartExpectedValueColor, "#151820")
-        compare(window.interfaceStyle.failingTextColor, "#aa1100")
+        compare(window.interfaceStyle.failingTextColor, "#950f00")
         tryCompare(window, "color", "#f8f8ff", 20000)
         window.toggleInterfaceStyle()
         compare(SettingsService.interfaceStyleId, "dark")
