@@ -59,6 +59,11 @@ ApplicationScreen {
 
                 TextBase {
                     anchors.centerIn: parent
+                    // The band starts at the window's top, where the window controls and the
+                    // status tags lie over it at its right: the titles stand below their
+                    // middle, as the other screens' headers do.
+                    anchors.verticalCenterOffset: typeof windowControls !== "undefined" && windowControls
+                                                  ? windowControls.height / 2 : 0
                     text: pages.get(index).title
                     font.bold: true
                     textColor: interfaceStyle.brightHeaderTextColor
