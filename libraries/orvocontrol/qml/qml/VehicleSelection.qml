@@ -33,15 +33,21 @@ GenericVehicleSelection {
 
     signal vehicleConnected(var vehicle)
 
+    // The client serves the current vehicle and has read it once; its body's model aside.
+    function _clientReadsVehicle() {
+        const deviceId = currentVehicle && currentVehicle.deviceId ? currentVehicle.deviceId : ""
+        return DtsClient.deviceId === deviceId
+                && DtsClient.state >= DtsClient.StateReady && DtsClient.state < DtsClient.StateDisconnecting
+                && !firstQuery
+    }
+
     function isConnectedToVehicle(application) {
         const protocol = application === undefined ? applicationProtocol : application
         const deviceId = currentVehicle && currentVehicle.deviceId ? currentVehicle.deviceId : ""
         switch (protocol) {
         case DeviceInfo.DiagnosticsProtocol:
         case DeviceInfo.RemoteControlProtocol:
-            return DtsClient.deviceId === deviceId
-                    && DtsClient.state >= DtsClient.StateReady && DtsClient.state < DtsClient.StateDisconnecting
-                    && ProfileService.hasVehicleModel && !firstQuery
+            return _clientReadsVehicle() && ProfileService.hasVehicleModel
         case DeviceInfo.FirmwareUpdateProtocol:
             return FirmwareUpdateService.deviceId === deviceId
                     && FirmwareUpdateService.state >= FirmwareUpdateService.Connected
@@ -126,15 +132,18 @@ GenericVehicleSelection {
 
     // The check runs at every sign-in and every change of the model, also while the unit
     // is still read or long after its hand-over: why it holds back is told once per
-    // connection and reason.
+    // connection and reason, and the sign-in that comes before the body's model, which
+    // every connection passes, is no warning.
     property string _toldRefusal: ""
 
-    function _refuse(reason, details) {
+    function _refuse(reason, details, routine) {
         if (reason === _toldRefusal)
             return
         _toldRefusal = reason
         const text = "Cannot proceed to structure overview: " + reason
-        if (details)
+        if (routine)
+            console.info(vehicleSelectionLog, text)
+        else if (details)
             console.warn(vehicleSelectionLog, text, details)
         else
             console.warn(vehicleSelectionLog, text)
@@ -146,7 +155,11 @@ GenericVehicleSelection {
             return
         }
         if (!isConnectedToVehicle(application)) {
-            _refuse("Not connected to a vehicle", "state " + DtsClient.state + ", first query " + firstQuery)
+            const diagnostics = application === DeviceInfo.DiagnosticsProtocol || application === DeviceInfo.RemoteControlProtocol
+            if (diagnostics && _clientReadsVehicle() && !ProfileService.hasVehicleModel)
+                _refuse("The body's model is not loaded yet", "", true)
+            else
+                _refuse("Not connected to a vehicle", "state " + DtsClient.state + ", first query " + firstQuery)
             return
         }
         _toldRefusal = ""
