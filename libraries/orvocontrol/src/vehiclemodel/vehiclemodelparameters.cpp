@@ -258,10 +258,15 @@ private:
                                  .arg(it->title));
         }
         m_pending.clear();
-        if (!found.isEmpty()) {
-            qCWarning(lcVehicleModelParameters, "IDSAP missing for %d parameter(s): %ls", int(found.size()),
-                      qUtf16Printable(found.join(QLatin1String(", "))));
-        }
+        if (found.isEmpty())
+            return;
+        // One line of a readable length; the whole list for whoever mends the definitions.
+        constexpr int Named = 5;
+        const auto named = found.mid(0, Named).join(QLatin1String(", "));
+        qCWarning(lcVehicleModelParameters, "IDSAP missing for %d parameter(s): %ls%s", int(found.size()),
+                  qUtf16Printable(named), found.size() > Named ? ", ..." : "");
+        if (found.size() > Named)
+            qCDebug(lcVehicleModelParameters, "IDSAP missing for %ls", qUtf16Printable(found.join(QLatin1String(", "))));
     }
 
     QSet<QString> m_told;
