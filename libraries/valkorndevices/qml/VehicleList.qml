@@ -210,7 +210,9 @@ Column {
                         text: row.structureLabel
                     }
 
-                    TextLight {
+                    // At its small size the light weight's strokes drew too pale to read on a
+                    // selected row.
+                    TextBase {
                         id: vendorText
                         objectName: "vendorLabel"
                         x: labels.sideBySide ? structureText.x + structureText.width + dp(8) : structureText.x
