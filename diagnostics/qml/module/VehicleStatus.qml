@@ -28,7 +28,8 @@ FocusScope {
     readonly property bool _twoLineLabels: {
         for (let i = 0; i < labelMetrics.count; ++i) {
             const metrics = labelMetrics.objectAt(i)
-            if (metrics && metrics.advanceWidth > _labelWidth)
+            // A pixel to spare: the label's own layout may round up where the measure did not.
+            if (metrics && Math.ceil(metrics.advanceWidth) + 1 > _labelWidth)
                 return true
         }
         return false
