@@ -99,7 +99,9 @@ ApplicationScreen {
         objectName: "framesHeader"
         width: parent.width
         headerHeight: 60
-        headerColor: interfaceStyle.navigationSideBarCanViewerColor
+        // The CAN monitor's colour, darkened until the titles keep 7:1 on it: they stay
+        // readable as drawn, also where a long one is set smaller.
+        headerColor: readableColor(interfaceStyle.navigationSideBarCanViewerColor, interfaceStyle.brightHeaderTextColor, 7)
         accentVisible: false
         currentIndex: -1
         headerSpacing: screen.columnSpacing
