@@ -88,8 +88,20 @@ TestCase {
         window = null
     }
 
+    // Where a text's letters stand in the window, or the whole item.
+    function lettersRect(item) {
+        const scene = item.mapToItem(null, 0, 0, item.width, item.height)
+        if (item.contentWidth === undefined)
+            return scene
+        const width = Math.min(item.contentWidth, item.width)
+        const x = item.horizontalAlignment === Text.AlignRight ? scene.x + scene.width - width
+                : item.horizontalAlignment === Text.AlignHCenter ? scene.x + (scene.width - width) / 2 : scene.x
+        return Qt.rect(x, scene.y, width, Math.min(item.contentHeight, item.height))
+    }
+
     // What anti-aliasing leaves of a colour where the strokes are: the contrast that the
-    // strongest tenth of the drawn pixels in the rectangle reach against the ground.
+    // strongest tenth of the drawn pixels in the rectangle reach against the ground (every
+    // second pixel: the strokes are wider than that, and reading pixels is slow).
     function drawnContrast(image, rect, ground) {
         const luminance = function (colour) {
             const channel = function (value) { return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4) }
@@ -97,8 +109,8 @@ TestCase {
         }
         const groundLuminance = luminance(ground)
         const ratios = []
-        for (let y = Math.ceil(rect.y); y < rect.y + rect.height - 1; ++y) {
-            for (let x = Math.ceil(rect.x); x < rect.x + rect.width - 1; ++x) {
+        for (let y = Math.ceil(rect.y); y < rect.y + rect.height - 1; y += 2) {
+            for (let x = Math.ceil(rect.x); x < rect.x + rect.width - 1; x += 2) {
                 const l = luminance(image.pixel(x, y))
                 const r = (Math.max(l, groundLuminance) + 0.05) / (Math.min(l, groundLuminance) + 0.05)
                 if (r > 1.15)
@@ -111,14 +123,9 @@ TestCase {
 
     // The rows in a status colour read as drawn, in the program's text size and both styles:
     // their texts 4.5:1 and their status marks 3:1 on the glyphs, not only by their colours.
-    function test_statusRowsReadAsDrawn_data() {
-        return [{tag: "dark", style: "dark"}, {tag: "bright", style: "bright"}]
-    }
-
-    function test_statusRowsReadAsDrawn(data) {
+    function test_statusRowsReadAsDrawn() {
         const textScale = AssetProvider.textScale
         AssetProvider.textScale = 1.5
-        SettingsService.interfaceStyleId = data.style
         try {
             const statusModel = Qt.createQmlObject(
                 "import Valkorn.OrvoControl 1.0\nVehicleModelBase {\n"
@@ -130,26 +137,39 @@ TestCase {
                 + "  } ]\n}", test)
             window.readings.vehicleModel = statusModel
             show(ScreenId.Readings)
-            tryVerify(function () { return findAll(page("internalStatus"), "readingRow").length === 4 }, 2000)
-            wait(400)
-            waitForRendering(window.contentItem)
-            const image = grabImage(window.contentItem)
-            const ground = window.interfaceStyle.windowBackgroundColor
             const faults = []
-            for (const row of findAll(page("internalStatus"), "readingRow")) {
-                const inScene = function (item) { return item.mapToItem(null, 0, 0, item.width, item.height) }
-                const parts = [{name: "caption", item: findChild(row, "captionLabel"), least: 4.5}]
-                if (row.status >= Status.Notify)
-                    parts.push({name: "value", item: row.valueItem, least: 4.5})
-                const mark = findAll(row, "statusMark")[0]
-                parts.push({name: "mark", item: mark, least: 3})
-                for (const part of parts) {
-                    const shown = drawnContrast(image, inScene(part.item), ground)
-                    if (shown < part.least)
-                        faults.push("%1 of \"%2\": %3 < %4".arg(part.name).arg(row.caption).arg(shown.toFixed(2)).arg(part.least))
+            for (const style of ["dark", "bright"]) {
+                SettingsService.interfaceStyleId = style
+                tryVerify(function () { return Qt.colorEqual(window.color, window.interfaceStyle.windowBackgroundColor) }, 3000)
+                // Faded in with the column they stand in.
+                const opaque = function (item) {
+                    for (; item; item = item.parent) {
+                        if (item.opacity < 1)
+                            return false
+                    }
+                    return true
                 }
+                tryVerify(function () {
+                    const rows = findAll(page("internalStatus"), "readingRow")
+                    return rows.length === 4 && rows.every(opaque)
+                }, 3000)
+                waitForRendering(window.contentItem)
+                const image = grabImage(window.contentItem)
+                const ground = window.interfaceStyle.windowBackgroundColor
+                for (const row of findAll(page("internalStatus"), "readingRow")) {
+                    const parts = [{name: "caption", item: findChild(row, "captionLabel"), least: 4.5}]
+                    if (row.status >= Status.Notify)
+                        parts.push({name: "value", item: row.valueItem, least: 4.5})
+                    parts.push({name: "mark", item: findAll(row, "statusMark")[0], least: 3})
+                    for (const part of parts) {
+                        const shown = drawnContrast(image, lettersRect(part.item), ground)
+                        if (shown < part.least)
+                            faults.push("%1, %2 of \"%3\": %4 < %5".arg(style).arg(part.name).arg(row.caption)
+                                        .arg(shown.toFixed(2)).arg(part.least))
+                    }
+                }
+                save("status-rows-" + style)
             }
-            save("status-rows-" + data.style)
             verify(faults.length === 0, "\n" + faults.join("\n"))
         } finally {
             AssetProvider.textScale = textScale
