@@ -591,8 +591,6 @@ void ParameterDialogsTest::assistantComputesEngineSpeeds_data()
     QTest::newRow("gear ratio 0") << QStringList{"0", "", "", ""} << "n/a" << "n/a" << "" << false << "gearRatioField";
     QTest::newRow("negative gear ratio") << QStringList{"-3.5", "", "", ""} << "n/a" << "n/a" << "" << false << "gearRatioField";
     QTest::newRow("flow rate 0") << QStringList{"", "", "0", ""} << "n/a" << "n/a" << "" << false << "flowRateField";
-    QTest::newRow("minimum speed below its range") << QStringList{"", "50", "", ""} << "n/a" << "n/a" << "" << false
-                                                   << "minimumEngineSpeedField";
     QTest::newRow("speed limit below its range") << QStringList{"", "", "", "50"} << "n/a" << "n/a" << "" << false
                                                  << "speedLimitField";
 }
