@@ -69,7 +69,8 @@ ScreenItem {
 
     onEnabledChanged: {
         transition.startTransition(enabled)
-        if (enabled)
+        // A dialog shown over the window keeps the keys: the screen has them once it goes.
+        if (enabled && !(typeof focusWhenUnblocked === "function" && focusWhenUnblocked(screen)))
             forceActiveFocus()
     }
     onScreenIdChanged: Navigator.registerScreen(screen)

@@ -265,6 +265,22 @@ Window {
         return blocker.enabled
     }
 
+    // An item that would take the focus while something that blocks the content holds it
+    // (a screen changed behind a dialog) takes it once the content is free again, in place
+    // of the item that had it before.
+    function focusWhenUnblocked(item) {
+        let holder = false
+        for (let focused = window.activeFocusItem; focused && !holder; focused = focused.parent) {
+            for (let i = 0; i < blocker.entries.length && !holder; ++i)
+                holder = blocker.entries[i].item === focused
+        }
+        if (!holder)
+            return false
+        blocker.entries[0].focusItem = item
+        blocker.entries[0].description = String(item)
+        return true
+    }
+
     // The default size (the simulated device's, in developer mode), never below the window's
     // minimum, at the start and whenever it changes; held as values: a change of language
     // evaluates every binding again, and a binding here would undo the user's own resizing.
