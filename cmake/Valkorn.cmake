@@ -60,8 +60,9 @@ function(valkorn_add_test name)
     # switch) long before their last functions, whose failures then came without a word.
     set(log_arguments -maxwarnings 100000)
     if(arg_GUI)
-        # Window tests wait for the QML animations to run out (tests/support/qmlanimations.h).
-        target_link_libraries(${name} PRIVATE Qt5::QmlPrivate)
+        # Window tests wait for the QML animations to run out and the window to come to rest
+        # (tests/support/qmlanimations.h, screenaudit.h).
+        target_link_libraries(${name} PRIVATE Qt5::QmlPrivate Qt5::QuickPrivate)
         # Their QTRY macros wait longer than Qt Test's 5 s (tests/support/windowwaits.h).
         target_compile_options(${name} PRIVATE
             "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/windowwaits.h>")

@@ -291,16 +291,14 @@ bool DemoWalkTest::useLanguage(const char *language)
 
 QStringList DemoWalkTest::judgeStyle(const QString &name)
 {
-    auto frame = window()->grabWindow();
-    auto faults = ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
-    // On a busy machine a frame may catch a fade or a slide that has not ended: what is wrong
-    // must be wrong again in a frame taken once everything has come to rest.
-    if (!faults.isEmpty()) {
-        QmlAnimations::waitUntilStill(5000);
-        QTest::qWait(500);
-        frame = window()->grabWindow();
-        faults = ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
-    }
+    // Judged as it stays, never in a change: on a busy machine a frame may catch a fade, a
+    // slide or a picture not yet loaded.
+    const auto moving = ScreenAudit::waitForRest(window(), [] {
+        return navigator()->transitionActive() ? QStringLiteral("the screens change over") : QString{};
+    });
+    auto faults = moving.isEmpty() ? QStringList{} : QStringList{QStringLiteral("the window does not come to rest: ") + moving};
+    const auto frame = window()->grabWindow();
+    faults += ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
     const QString look = ValkornMobile::TranslationsModel::get()->selectedLanguageCode() + QLatin1Char('-') + QLatin1String(Styles[m_style]);
     // Saved quickly rather than small: two of these a screen.
     frame.save(m_shots.filePath(name + QLatin1Char('-') + look + QStringLiteral(".png")), nullptr, 90);
@@ -313,7 +311,6 @@ QStringList DemoWalkTest::judgeStyle(const QString &name)
 
 void DemoWalkTest::judge(const QString &name)
 {
-    QmlAnimations::waitUntilStill();
     auto faults = judgeStyle(name);
     QVERIFY(useStyle(1 - m_style));
     faults += judgeStyle(name);

@@ -1,12 +1,17 @@
 #pragma once
 
 // What a user sees of a window, judged on the window as it is drawn rather than on lists of
-// colours: every shown text against what is drawn behind it (its colour and effective
-// opacity over the rendered frame's pixels under it), texts cut short with an ellipsis, and
-// texts that another item is drawn over. The window's items are walked in the order the
-// scene graph paints them, so "behind" and "over" mean what they mean on the screen.
+// colours, once it has come to rest: every shown text against what is drawn behind it (its
+// colour and effective opacity over the rendered frame's pixels under it), texts cut short
+// with an ellipsis, texts that another item is drawn over, and controls whose clicks another
+// part of the window takes. The window's items are walked in the order the scene graph
+// paints them, so "behind" and "over" mean what they mean on the screen.
+
+#include <QtQuick/private/qquickwindow_p.h>
 
 #include <QColor>
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -14,6 +19,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include "qmlanimations.h"
 #include "windowtesting.h"
 
 #include <algorithm>
@@ -139,14 +145,128 @@ inline QString describe(const QQuickItem *item)
 
 // The logo is no text to read (a logotype has no contrast to keep), and the network
 // indicator pulses over it: neither is judged.
+inline bool isDecorationRoot(const QQuickItem *item)
+{
+    const QByteArray type{item->metaObject()->className()};
+    return type.startsWith("ValkornLogo") || type.startsWith("CloudIndicator");
+}
+
 inline bool isDecoration(const QQuickItem *item)
 {
     for (auto current = item; current; current = current->parentItem()) {
-        const QByteArray type{current->metaObject()->className()};
-        if (type.startsWith("ValkornLogo") || type.startsWith("CloudIndicator"))
+        if (isDecorationRoot(current))
             return true;
     }
     return false;
+}
+
+namespace Detail {
+
+// What a judge of the window reads of each shown item: where it stands and how much of it
+// shows, its opacity, its text and its colour. Equal states, read apart in time, mean that
+// nothing the judge sees has moved in between.
+inline void addState(const QQuickItem *item, QRectF clip, double opacity, QDataStream &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0 || isDecorationRoot(item))
+        return;
+    opacity *= item->opacity();
+    const auto rect = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
+    if (item->clip())
+        clip &= rect;
+    const auto round = [](qreal value) { return qRound(value * 4); };
+    out << quintptr(item) << round(rect.x()) << round(rect.y()) << round(rect.width()) << round(rect.height())
+        << round(clip.x()) << round(clip.y()) << round(clip.width()) << round(clip.height()) << qRound(opacity * 100);
+    for (const auto property : {"text", "color"}) {
+        const auto value = item->property(property);
+        if (value.isValid())
+            out << value.toString();
+    }
+    for (const auto child : item->childItems())
+        addState(child, clip, opacity, out);
+}
+
+inline QByteArray windowState(const QQuickWindow *window)
+{
+    QByteArray state;
+    QDataStream out{&state, QIODevice::WriteOnly};
+    addState(window->contentItem(), QRectF{QPointF{}, window->size()}, 1, out);
+    return state;
+}
+
+// Why the window is not at rest, apart from its items moving (empty when nothing is
+// pending), and how many of its timers run.
+inline QString pending(QQuickWindow *window, int *runningTimers)
+{
+    *runningTimers = 0;
+    if (!QQuickWindowPrivate::get(window)->itemsToPolish.isEmpty())
+        return QStringLiteral("items wait to be laid out");
+    QString why;
+    for (const auto object : window->findChildren<QObject *>()) {
+        // A picture or a component still loading: 2 is Image.Loading and Loader.Loading.
+        if ((object->inherits("QQuickImageBase") || object->inherits("QQuickLoader"))
+            && object->property("status").toInt() == 2 && why.isEmpty()) {
+            why = QStringLiteral("%1 is loading").arg(object->property("source").toString());
+        } else if (object->inherits("QQmlTimer") && object->property("running").toBool()) {
+            ++*runningTimers;
+            // A single-shot timer of a fraction of a second is the next step of a change under
+            // way (a list that shows once the drawing has zoomed). A repeating or long one is
+            // no transition, nor is a quicker one: that asks the unit again (the readings).
+            const auto interval = object->property("interval").toInt();
+            if (!object->property("repeat").toBool() && interval >= 100 && interval <= 1000 && why.isEmpty())
+                why = QStringLiteral("a timer of %1 ms runs").arg(interval);
+        }
+    }
+    return why;
+}
+
+} // namespace Detail
+
+// Waits until the window has come to rest, so that it is judged as it stays and not in a
+// change: nothing waits to be laid out, no picture or component is still loading, no timer
+// is about to take a change's next step, `busy` (the program's own transitions) tells of
+// none, and what the window shows stands still. Where animations run, it must have stood
+// still for a good part of a second with frames drawn in that stretch: on a loaded machine
+// the window may go a while without one, and an animation that was not advanced has not
+// ended; one that runs for ever (a busy indicator, the network indicator's pulse) changes
+// nothing the judge reads. Returns an empty text at rest, else what still moved once
+// `limitMs` had passed.
+inline QString waitForRest(QQuickWindow *window, const std::function<QString()> &busy = {}, int limitMs = 30000)
+{
+    constexpr qint64 StillMs = 250;
+    int frames = 0;
+    const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
+                                          Qt::DirectConnection);
+    QByteArray state;
+    QString why;
+    QElapsedTimer since;
+    since.start();
+    int framesSince = 0;
+    int stillChecks = 0;
+    const auto rested = QTest::qWaitFor([&] {
+        auto now = Detail::windowState(window);
+        int runningTimers = 0;
+        why = busy ? busy() : QString{};
+        const auto waiting = Detail::pending(window, &runningTimers);
+        if (why.isEmpty())
+            why = waiting;
+        if (why.isEmpty() && now != state)
+            why = QStringLiteral("what the window shows changed");
+        if (!why.isEmpty()) {
+            state = std::move(now);
+            since.restart();
+            framesSince = frames;
+            stillChecks = 0;
+            return false;
+        }
+        ++stillChecks;
+        const auto timer = QQmlAnimationTimer::instance(false);
+        if (!timer || timer->runningAnimationCount() <= runningTimers)
+            return stillChecks >= 3;
+        why = QStringLiteral("animations run");
+        return stillChecks >= 3 && since.elapsed() >= StillMs && frames - framesSince >= 2;
+    }, limitMs);
+    QObject::disconnect(counter);
+    return rested ? QString{} : why;
 }
 
 // The texts and marks a user sees: in the window's bounds, not clipped away, not faded out.
@@ -319,11 +439,50 @@ inline QVector<Cover> coveredTexts(QQuickWindow *window)
     return faults;
 }
 
+// The controls a click does not reach: another part of the window lies over them and takes
+// it (a panel over a screen's button, even where it draws nothing there; a neighbour's
+// wider touch area over a row). The parts of one control meet within a few levels of the
+// tree; a layer over the whole of the part both lie in (a dialog's veil, a bar's area that
+// takes the keyboard and lets the press through) is that part's own design.
+inline QStringList unreachableControls(QQuickWindow *window)
+{
+    constexpr int ControlDepth = 3;
+    QVector<QQuickItem *> order;
+    paintOrder(window->contentItem(), order);
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(QRectF{0, 0, item->width(), item->height()}); };
+    QStringList faults;
+    for (const auto item : std::as_const(order)) {
+        if (!item->inherits("QQuickMouseArea") || !item->isEnabled() || !item->property("enabled").toBool()
+            || !(item->acceptedMouseButtons() & Qt::LeftButton) || effectiveOpacity(item) < 0.5 || isDecoration(item))
+            continue;
+        const auto rect = visibleRect(item, QRectF{0, 0, item->width(), item->height()});
+        if (rect.width() < 4 || rect.height() < 4)
+            continue;
+        const auto taker = WindowTesting::clickTakerAt(window->contentItem(), rect.center());
+        if (!taker || taker == item || item->isAncestorOf(taker))
+            continue;
+        const auto levels = levelsToCommonAncestor(item, taker);
+        if (levels < ControlDepth)
+            continue;
+        auto common = item;
+        for (int level = 0; level < levels && common; ++level)
+            common = common->parentItem();
+        if (!common || sceneRect(taker).adjusted(-1, -1, 1, 1).contains(visibleRect(common, QRectF{0, 0, common->width(), common->height()})))
+            continue;
+        // The control by what it shows: its own text, or its tree's names.
+        const auto control = item->parentItem() ? item->parentItem() : item;
+        const auto label = WindowTesting::findItem(control, [](QQuickItem *child) { return isText(child) && !shownText(child).isEmpty(); });
+        faults.append(QStringLiteral("%1 takes no click in its middle: %2 lies over it")
+                              .arg(label ? describe(label) : describe(item), describe(taker)));
+    }
+    return faults;
+}
+
 // Every check over the window as drawn in `frame`: one line per fault, none when it reads.
 inline QStringList audit(QQuickWindow *window, const QImage &frame)
 {
     const auto covered = coveredTexts(window);
-    QStringList faults;
+    QStringList faults = unreachableControls(window);
     for (const auto &cover : covered)
         faults.append(cover.fault);
     faults += elidedTexts(window);

@@ -36,8 +36,7 @@ ErrorGuideScreen {
         interactive: !!screen.currentFeature
         sideBySideLayout: !screen.currentFeature
         spacing: spr(27.2)
-        width: screen.currentFeature ? screen.width / 2 - spr(13.6)
-             : screen.width - (spr(320) + 2 * spr(13.6))
+        width: screen.currentFeature ? screen.drawingsWidth : screen.width - (spr(320) + 2 * spr(13.6))
         height: screen.height
     }
 

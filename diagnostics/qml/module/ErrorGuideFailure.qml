@@ -28,7 +28,7 @@ ErrorGuideScreen {
         hasIssueSelector: true
         interactive: true
         spacing: spr(27.2)
-        width: screen.width / 2 - spr(13.6)
+        width: screen.drawingsWidth
         height: screen.height
     }
 

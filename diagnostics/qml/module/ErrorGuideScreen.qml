@@ -18,13 +18,16 @@ ApplicationScreen {
     readonly property var drawings: typeof schematicDrawings !== "undefined" ? schematicDrawings : null
     readonly property bool vehicleConnected: DtsClient.deviceId !== ""
     readonly property real halfWidth: width / 2
+    // The drawings end left of the back button: the panel lies over the screens and would
+    // take the button's clicks, and a wide drawing would hide it.
+    readonly property real drawingsWidth: backButton.x - spr(13.6)
 
     property SchematicOptions schematicOptions: SchematicOptions {
         visible: true
         hasFeatureSelector: true
         interactive: !screen.drawings || !screen.drawings.currentFeature
         sideBySideLayout: false
-        width: screen.width / 2 - spr(13.6)
+        width: screen.drawingsWidth
         height: screen.height
     }
 
@@ -118,6 +121,7 @@ ApplicationScreen {
     }
 
     ImageButton {
+        id: backButton
         objectName: "backButton"
         x: header.x - spr(13.6) - width
         y: (screen.hugeHeader ? spr(92.8) : header.height) / 2 - height / 2

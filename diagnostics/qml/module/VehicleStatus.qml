@@ -230,6 +230,8 @@ FocusScope {
                         id: actionButton
                         anchors.verticalCenter: parent.verticalCenter
                         labelVisible: false
+                        // The cells stand closer than a fingertip; the cell takes the clicks.
+                        touchSize: panel.cellHeight
                         action: KnownIssueAction {
                             issue: model.issue
                         }

@@ -12,6 +12,9 @@ Item {
     property real labelWidth: label.implicitWidth
     readonly property real radius: buttonSize / 2
     property real padding: 0
+    // The least size of the area that takes the button's clicks, a fingertip's; buttons set
+    // closer than that keep it smaller, or each would take the clicks of its neighbour.
+    property real touchSize: spc(56)
     readonly property real buttonSize: action && action.buttonSize > 0 ? action.buttonSize
                                                                         : action && action.secondary ? spr(40) : spr(56)
 
@@ -170,8 +173,8 @@ Item {
 
     MouseArea {
         anchors.centerIn: parent
-        width: Math.max(parent.width, spc(56))
-        height: Math.max(parent.height, spc(56))
+        width: Math.max(parent.width, button.touchSize)
+        height: Math.max(parent.height, button.touchSize)
         onPressed: {
             button.forceActiveFocus(Qt.MouseFocusReason)
             clickIndicator.start(body, Qt.point(mouse.x - (width - body.width) / 2, mouse.y - (height - body.height) / 2))
