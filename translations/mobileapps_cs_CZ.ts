@@ -2035,6 +2035,13 @@ ovladač</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4343,6 +4350,13 @@ Stisknutím tlačítka se přihlásíte.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Zatím nebyly přijaty žádné hodnoty snímačů.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>

@@ -2033,6 +2033,13 @@ herunterladen</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4336,6 +4343,13 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Es wurden noch keine Sensorwerte empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>

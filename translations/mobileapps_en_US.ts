@@ -2033,6 +2033,13 @@ Driver</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4336,6 +4343,13 @@ Press the button to login.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>No sensor readings have been received yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>

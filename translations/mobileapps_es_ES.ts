@@ -2033,6 +2033,13 @@ controlador</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4336,6 +4343,13 @@ Pulse el botón para iniciar sesión.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Todavía no se han recibido lecturas de sensores.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
     </message>
 </context>
 <context>

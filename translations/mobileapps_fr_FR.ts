@@ -2033,6 +2033,13 @@ le pilote</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4336,6 +4343,13 @@ Appuyez sur le bouton pour vous connecter.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Aucune mesure de capteur n&apos;a encore été reçue.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>

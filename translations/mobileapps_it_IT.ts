@@ -2033,6 +2033,13 @@ driver</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4336,6 +4343,13 @@ Premi il pulsante per accedere.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Non è stata ancora ricevuta alcuna lettura dei sensori.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
     </message>
 </context>
 <context>

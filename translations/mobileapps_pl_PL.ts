@@ -2035,6 +2035,13 @@ sterownik</translation>
     </message>
 </context>
 <context>
+    <name>LiquidValueRow</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+</context>
+<context>
     <name>Municipal</name>
     <message>
         <source>off</source>
@@ -4343,6 +4350,13 @@ Naciśnij przycisk, aby się zalogować.</translation>
     <message>
         <source>No sensor readings have been received yet.</source>
         <translation>Nie odebrano jeszcze żadnych odczytów czujników.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsView</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,9 @@ ValkornWindow {
 
                 Text {
                     anchors.centerIn: parent
+                    // Hinted to the pixel grid: the glyphs are thin lines of one pixel, which
+                    // the smooth rendering spreads over two rows at half strength.
+                    renderType: Text.NativeRendering
                     font.family: WindowControlsFont.fontFamily
                     font.pixelSize: interfaceStyle.windowControlIconSize
                     color: area.containsMouse && control.isClose ? interfaceStyle.closeWindowTextColor : interfaceStyle.textColor

@@ -58,7 +58,8 @@ Column {
             ++count
             const text = shownValue(sensor)
             const metrics = fontFor(sensor) === _statusFont ? statusMetrics : lightMetrics
-            value = Math.max(value, metrics.advanceWidth(text === undefined || text === null ? "n/a" : String(text)))
+            // As the row shows a missing value.
+            value = Math.max(value, metrics.advanceWidth(text === undefined || text === null ? qsTr("n/a") : String(text)))
             if (showsUnit(sensor))
                 unit = Math.max(unit, metrics.advanceWidth(" " + sensor.unit))
             if (sensor.status !== Status.Unknown)

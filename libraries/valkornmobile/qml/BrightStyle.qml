@@ -33,7 +33,7 @@ Style {
     listViewSelectedSignalColor: "#1f3f78"
     textInputBackgroundColor: "#dfe4f0"
     textInputFocusBackgroundColor: "#c8dcff"
-    scrollIndicatorColor: "#2f3f65ff"
+    scrollIndicatorColor: "#3f65ff"
     navigationSideBarForegroundColor: "#7f9ac2"
     navigationSideBarDiagnosticsColor: navigationSideBarForegroundColor
     windowControlColor: "#9fb0c8"

@@ -26,7 +26,7 @@ Item {
     property Component valueDelegate: defaultValueDelegate
     readonly property Item valueItem: valueLoader.item
     property real valueWidth: spr(120)
-    readonly property string valueText: value === null || value === undefined ? "n/a"
+    readonly property string valueText: value === null || value === undefined ? qsTr("n/a")
                                         : typeof value === "number" ? LocalNumbers.format(value, -1)
                                         : String(value)
     property string unit

@@ -35,7 +35,9 @@ QtObject {
     property color notifyStatusTextColor: "#000000"
     property color unknownStatusColor: "transparent"
     property color focusIndicatorColor: "#74a3e6"
-    property color scrollIndicatorColor: "#14ffffff"
+    // A scroll indicator's handle says that a view holds more than it shows: it stands out
+    // from the screen by 3:1, as a mark does.
+    property color scrollIndicatorColor: "#80ffffff"
     property color windowBackgroundColor: "#2d3546"
     property color warningDialogColor: "#b24800"
     property color warningDialogTextColor: "#ffffff"
@@ -118,7 +120,9 @@ QtObject {
     property color progressOverlaySuccessTextColor: "#2d3546"
     property color foregroundColor: "#8fa2c0"
     property color orvoControlBorderColor: "#e0eef6"
-    property color orvoControlWarningColor: warningDialogColor
+    // A blocked function's button on the remote control's drawing: a mark on the window's
+    // colour in either style (3:1), under a picture in the style's text colour (3:1).
+    property color orvoControlWarningColor: "#d96200"
     property color listViewSelectedColor: "#1f2430"
     property color listViewSelectedSignalColor: "#ffed00"
     property color listViewUnselectedSignalColor: foregroundColor
