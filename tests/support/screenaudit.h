@@ -1,12 +1,16 @@
 #pragma once
 
 // What a user sees of a window, judged on the window as it is drawn rather than on lists of
-// colours, once it has come to rest: every shown text against what is drawn behind it (its
-// colour and effective opacity over the rendered frame's pixels under it), texts cut short
-// with an ellipsis, texts that another item is drawn over, and controls whose clicks another
-// part of the window takes. The window's items are walked in the order the scene graph
-// paints them, so "behind" and "over" mean what they mean on the screen.
+// colours, once it has come to rest: every shown text and mark against what is drawn right
+// beside it, on the pixels the frame holds for it; texts cut short with an ellipsis, cut at
+// the edge of their view or hidden in part, and different texts that read the same so cut;
+// texts that another item is drawn over, typed texts that run out of their field, views that
+// hide content without a scroll indicator, and controls whose clicks another part of the
+// window takes. The window's items are walked in the order the scene graph paints them, so
+// "behind" and "over" mean what they mean on the screen; what a dialog's veil lies over is
+// left out.
 
+#include <QtQuick/private/qquicktext_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QColor>
@@ -18,6 +22,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include "qmlanimations.h"
 #include "windowtesting.h"
@@ -63,11 +69,44 @@ inline QString shownText(const QQuickItem *item)
     return isText(item) ? item->property("text").toString().trimmed() : QString{};
 }
 
+// A status dot: a small filled circle with no text in it, whose colour says what it marks.
+inline bool isDot(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickRectangle") || item->property("color").value<QColor>().alphaF() < 0.05)
+        return false;
+    const auto size = std::min(item->width(), item->height());
+    if (size < 4 || std::max(item->width(), item->height()) > 48 || std::abs(item->width() - item->height()) > 1
+        || item->property("radius").toReal() < size / 2 - 0.5 || item->property("gradient").value<QObject *>())
+        return false;
+    const auto children = item->childItems();
+    if (std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *child) { return child->isVisible(); }))
+        return false;
+    // A disc behind a picture of its own (a pin's, an icon's) is the picture's ground.
+    const auto parent = item->parentItem();
+    if (!parent)
+        return true;
+    const auto siblings = parent->childItems();
+    const auto middle = item->mapToScene(QPointF{item->width() / 2, item->height() / 2});
+    return std::none_of(siblings.cbegin() + siblings.indexOf(const_cast<QQuickItem *>(item)) + 1, siblings.cend(),
+                        [&middle](const QQuickItem *sibling) {
+                            return sibling->isVisible() && (sibling->flags() & QQuickItem::ItemHasContents)
+                                    && sibling->mapRectToScene(QRectF{0, 0, sibling->width(), sibling->height()}).contains(middle);
+                        });
+}
+
+// The handle of a scroll indicator, which says that a view scrolls and how far.
+inline bool isScrollHandle(const QQuickItem *item)
+{
+    const auto indicator = item->parentItem();
+    return indicator && indicator->property("flickable").isValid()
+            && indicator->property("dragHandle").value<QQuickItem *>() == item;
+}
+
 // Icons are glyphs of the symbol fonts (or of the private use area of any font); a tinted
-// picture is a mark too.
+// picture, a status dot and a scroll indicator's handle are marks too.
 inline bool isMark(const QQuickItem *item)
 {
-    if (QByteArray{item->metaObject()->className()}.startsWith("ColorizedImage"))
+    if (QByteArray{item->metaObject()->className()}.startsWith("ColorizedImage") || isDot(item) || isScrollHandle(item))
         return true;
     if (!isText(item))
         return false;
@@ -163,24 +202,28 @@ inline bool isDecoration(const QQuickItem *item)
 namespace Detail {
 
 // What a judge of the window reads of each shown item: where it stands and how much of it
-// shows, its opacity, its text and its colour. Equal states, read apart in time, mean that
-// nothing the judge sees has moved in between.
+// shows, its opacity and its colour. Equal states, read apart in time, mean that nothing the
+// judge sees has moved in between. Texts are left out: a live reading (the query cycle's own
+// timing) changes with every answer and never rests, and a text that changes its place
+// moves the item.
 inline void addState(const QQuickItem *item, QRectF clip, double opacity, QDataStream &out)
 {
     if (!item->isVisible() || item->opacity() <= 0 || isDecorationRoot(item))
         return;
     opacity *= item->opacity();
     const auto rect = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
+    // What lies out of view (the rows of a list scrolled away) does not count: a live
+    // reading there may change its colour with every answer.
+    if ((rect & clip).isValid() || rect.isEmpty()) {
+        const auto round = [](qreal value) { return qRound(value * 4); };
+        out << quintptr(item) << round(rect.x()) << round(rect.y()) << round(rect.width()) << round(rect.height())
+            << round(clip.x()) << round(clip.y()) << round(clip.width()) << round(clip.height()) << qRound(opacity * 100);
+        const auto colour = item->property("color");
+        if (colour.isValid())
+            out << colour.toString();
+    }
     if (item->clip())
         clip &= rect;
-    const auto round = [](qreal value) { return qRound(value * 4); };
-    out << quintptr(item) << round(rect.x()) << round(rect.y()) << round(rect.width()) << round(rect.height())
-        << round(clip.x()) << round(clip.y()) << round(clip.width()) << round(clip.height()) << qRound(opacity * 100);
-    for (const auto property : {"text", "color"}) {
-        const auto value = item->property(property);
-        if (value.isValid())
-            out << value.toString();
-    }
     for (const auto child : item->childItems())
         addState(child, clip, opacity, out);
 }
@@ -309,6 +352,33 @@ inline double coverAlpha(const QQuickItem *item)
     return alpha * effectiveOpacity(item);
 }
 
+// The window's items in paint order and the texts and marks among them that a user sees,
+// found once for every check of a frame.
+struct Scene
+{
+    explicit Scene(QQuickWindow *shownWindow)
+        : window{shownWindow}
+    {
+        paintOrder(window->contentItem(), order);
+        // What a dialog's veil lies over (all of the window, dimmed or blurred) is not what
+        // the user reads or clicks now: the judge begins at the last such veil.
+        const auto whole = QRectF{QPointF{}, window->size()}.adjusted(1, 1, -1, -1);
+        for (auto index = order.size() - 1; index > 0; --index) {
+            const auto item = order.at(index);
+            if (item->isEnabled() && coverAlpha(item) >= 0.05
+                && visibleRect(item, QRectF{0, 0, item->width(), item->height()}).contains(whole)) {
+                order.remove(0, index);
+                break;
+            }
+        }
+        shown = shownTextsAndMarks(order);
+    }
+
+    QQuickWindow *window;
+    QVector<QQuickItem *> order;
+    QVector<QQuickItem *> shown;
+};
+
 // The colour most often drawn in the rectangle of the frame: what a text stands on. Where the
 // letters themselves fill more of it than the ground does (a bold icon), the ground is the
 // colour that comes next and over which the letters' colour gives the first one.
@@ -347,26 +417,94 @@ inline QColor background(const QImage &frame, const QRectF &sceneRect, double sc
     return QColor{first};
 }
 
-// The texts whose colour (with its effective opacity) stands out from what is drawn behind
-// them by less than 4.5:1, and the marks by less than 3:1. `skip` leaves items out (those
-// found covered, whose ground is another item).
-inline QStringList contrastFaults(QQuickWindow *window, const QImage &frame,
+// The colour most often drawn in a ring a few pixels wide around the rectangle: what a solid
+// mark (a dot, a scroll indicator's handle) stands on, right beside it.
+inline QColor groundAround(const QImage &frame, const QRectF &sceneRect, double scale)
+{
+    const auto inner = QRectF{sceneRect.topLeft() * scale, sceneRect.size() * scale}.toAlignedRect();
+    const auto outer = inner.adjusted(-3, -3, 3, 3) & frame.rect();
+    QHash<QRgb, int> counts;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        const auto line = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!inner.contains(x, y))
+                ++counts[line[x] | 0xff000000];
+        }
+    }
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return QColor{most};
+}
+
+// The contrasts of the pixels of `sceneRect` that differ from the ground, in rising order:
+// the anti-aliased letters or the mark as drawn.
+inline QVector<double> drawnContrasts(const QImage &frame, const QRectF &sceneRect, double scale, const QColor &ground)
+{
+    const auto rect = QRectF{sceneRect.topLeft() * scale, sceneRect.size() * scale}.toAlignedRect() & frame.rect();
+    const auto groundLuminance = luminance(ground);
+    QVector<double> ratios;
+    // A frame has few colours and many pixels of each.
+    static QHash<QRgb, double> luminances;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto line = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const auto rgb = line[x] | 0xff000000;
+            auto known = luminances.constFind(rgb);
+            if (known == luminances.cend())
+                known = luminances.insert(rgb, luminance(QColor{rgb}));
+            const auto pixel = *known;
+            const auto ratio = (std::max(pixel, groundLuminance) + 0.05) / (std::min(pixel, groundLuminance) + 0.05);
+            if (ratio > 1.05)
+                ratios.append(ratio);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios;
+}
+
+// The texts that stand out from what is drawn behind them by less than 4.5:1, and the marks
+// by less than 3:1, as declared (their colour at their effective opacity) and as drawn:
+// anti-aliased thin letters never reach their colour, so the letters and icons are judged by
+// the strongest of their pixels (the third strongest, so that no lone pixel decides), each
+// against the ground right beside them. `skip` leaves items out (those found covered, whose ground is another item).
+inline QStringList contrastFaults(const Scene &scene, const QImage &frame,
                                   const std::function<bool(const QQuickItem *)> &skip = {})
 {
-    QVector<QQuickItem *> order;
-    paintOrder(window->contentItem(), order);
-    const auto scale = frame.width() / std::max(1.0, double(window->width()));
+    const auto scale = frame.width() / std::max(1.0, double(scene.window->width()));
     QStringList faults;
-    for (const auto item : shownTextsAndMarks(order)) {
-        if (skip && skip(item))
+    for (const auto item : scene.shown) {
+        // A control that is off (a button that cannot send yet) need not stand out.
+        bool off = false;
+        for (auto current = item; current && !off; current = current->parentItem())
+            off = !current->property("enabled").toBool();
+        if ((skip && skip(item)) || off)
             continue;
         const auto colour = item->property("color").value<QColor>();
         const auto alpha = colour.alphaF() * effectiveOpacity(item);
-        const auto ground = background(frame, drawnRect(item), scale, colour, alpha);
-        const auto ratio = contrast(over(colour, alpha, ground), ground);
+        const auto rect = drawnRect(item);
+        // A dot or a handle is a solid fill, which anti-aliasing leaves whole: its colour is
+        // what it shows, against what lies around it. Another mark fills much of its own
+        // rectangle: its ground is looked for a little beyond it too.
+        const auto solid = isDot(item) || isScrollHandle(item);
+        const auto margin = isMark(item) ? 3 / scale : 0.0;
+        const auto ground = solid ? groundAround(frame, rect, scale)
+                                  : background(frame, rect.adjusted(-margin, -margin, margin, margin), scale, colour, alpha);
+        const auto declared = contrast(over(colour, alpha, ground), ground);
+        auto ratio = declared;
+        if (!solid) {
+            const auto drawn = drawnContrasts(frame, rect, scale, ground);
+            if (drawn.size() >= 3)
+                ratio = std::min(ratio, drawn.at(drawn.size() - 3));
+        }
         const auto least = isMark(item) ? MarkContrast : TextContrast;
         if (ratio < least - 0.005) {
-            faults.append(QStringLiteral("%1: %2 at %3 on %4 reads %5:1 (at least %6:1)")
+            faults.append(QStringLiteral("%1: %2 at %3 on %4 is drawn at %5:1 (at least %6:1)")
                                   .arg(describe(item), colour.name(), QString::number(alpha, 'f', 2), ground.name(),
                                        QString::number(ratio, 'f', 2), QString::number(least)));
         }
@@ -375,15 +513,171 @@ inline QStringList contrastFaults(QQuickWindow *window, const QImage &frame,
 }
 
 // Texts cut short with an ellipsis, or at their last line.
-inline QStringList elidedTexts(QQuickWindow *window)
+inline QStringList elidedTexts(const Scene &scene)
 {
-    QVector<QQuickItem *> order;
-    paintOrder(window->contentItem(), order);
     QStringList faults;
-    for (const auto item : shownTextsAndMarks(order)) {
+    for (const auto item : scene.shown) {
         if (item->property("truncated").toBool())
             faults.append(QStringLiteral("%1 is cut short").arg(describe(item)));
     }
+    return faults;
+}
+
+// What a reader gets of a text: its whole text, what of it shows, and how it was cut. A text
+// shows its lines that stand in view (at least half of their height inside every clipping
+// parent and the window), each with the letters that stand in view, and an ellipsis where
+// the text was elided.
+struct Reading
+{
+    QString whole;
+    QString shown;
+    bool elided = false;
+    // Letters of a shown line stand beyond the edge of the view, with no ellipsis to say so.
+    bool clipped = false;
+    // Lines of the text stand outside the view.
+    bool hiddenLines = false;
+};
+
+inline QString simplified(QString text)
+{
+    return text.replace(QChar::LineSeparator, QLatin1Char(' ')).replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+}
+
+// The lines of a text item as its scene graph node draws them, read off its layout.
+inline Reading reading(QQuickItem *item)
+{
+    Reading result;
+    result.whole = shownText(item);
+    const auto text = qobject_cast<QQuickText *>(item);
+    if (!text) {
+        result.shown = result.whole;
+        return result;
+    }
+    const auto d = QQuickTextPrivate::get(text);
+    if (d->richText) {
+        result.whole = QTextDocumentFragment::fromHtml(result.whole).toPlainText().trimmed();
+        result.shown = result.whole;
+        return result;
+    }
+    if (d->styledText)
+        result.whole = d->layout.text().trimmed();
+    const auto view = visibleRect(item, item->boundingRect());
+    // Where the layout's origin stands in the item: the laid-out lines' box is drawn at the
+    // item's bounding rectangle.
+    const auto origin = item->boundingRect().topLeft() - d->layedOutTextRect.topLeft();
+    QStringList shownLines;
+    const auto readLayout = [&](const QTextLayout &layout, int lines) {
+        const auto letters = layout.text();
+        for (int i = 0; i < lines && i < layout.lineCount(); ++i) {
+            const auto line = layout.lineAt(i);
+            if (line.textLength() <= 0)
+                continue;
+            const auto natural = line.naturalTextRect().translated(origin);
+            const auto scene = item->mapRectToScene(natural);
+            const auto inView = scene & view;
+            if (inView.height() < 0.5 * scene.height() || inView.width() < 1) {
+                result.hiddenLines = true;
+                continue;
+            }
+            // The letters whose middle stands in view.
+            int first = line.textStart();
+            int end = line.textStart() + line.textLength();
+            const auto toScene = [&](int cursor) { return item->mapToScene(QPointF{line.cursorToX(cursor) + origin.x(), natural.center().y()}).x(); };
+            while (first < end && toScene(first) + (toScene(first + 1) - toScene(first)) / 2 < view.left())
+                ++first;
+            while (end > first && toScene(end - 1) + (toScene(end) - toScene(end - 1)) / 2 > view.right())
+                --end;
+            const auto whole = letters.mid(line.textStart(), line.textLength()).trimmed();
+            const auto part = letters.mid(first, end - first).trimmed();
+            if (part.size() < whole.size())
+                result.clipped = true;
+            shownLines.append(part);
+        }
+    };
+    readLayout(d->layout, d->layout.lineCount());
+    if (d->elideLayout && d->elideLayout->lineCount() > 0) {
+        readLayout(*d->elideLayout, d->elideLayout->lineCount());
+        result.elided = true;
+    }
+    result.elided = result.elided || text->truncated();
+    result.shown = shownLines.join(QLatin1Char(' ')).trimmed();
+    return result;
+}
+
+// Texts that are cut where nothing says so: letters beyond the edge of their view with no
+// ellipsis, or lines out of view that no scrolling brings back (a flickable around the
+// text scrolls the rest of it into view).
+inline QStringList cutTexts(const Scene &scene)
+{
+    QStringList faults;
+    for (const auto item : scene.order) {
+        if (!qobject_cast<QQuickText *>(item) || isMark(item) || shownText(item).isEmpty() || isDecoration(item)
+            || item->property("color").value<QColor>().alphaF() * effectiveOpacity(item) < 0.02)
+            continue;
+        // A text wholly out of view (one slid away) is not seen at all; one partly in view is.
+        const auto letters = item->mapRectToScene(item->boundingRect());
+        const auto view = visibleRect(item, item->boundingRect());
+        if (view.width() < 1 || view.height() < 1 || view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(letters))
+            continue;
+        const auto read = reading(item);
+        if (read.clipped && !read.elided) {
+            faults.append(QStringLiteral("%1 is cut at the edge of its view, reading \"%2\"").arg(describe(item), read.shown));
+            continue;
+        }
+        if (!read.hiddenLines && read.shown == read.whole)
+            continue;
+        bool scrolls = false;
+        for (auto ancestor = item->parentItem(); ancestor && !scrolls; ancestor = ancestor->parentItem())
+            scrolls = ancestor->inherits("QQuickFlickable");
+        if (!scrolls)
+            faults.append(QStringLiteral("%1 shows only part of its lines, reading \"%2\"").arg(describe(item), read.shown));
+    }
+    return faults;
+}
+
+// Texts typed into a field that run out of it: drawn past the field's own edges over what
+// stands beside it (the row's label, its status mark), where the field neither clips nor
+// scrolls them.
+inline QStringList overflowingInputs(const Scene &scene)
+{
+    QStringList faults;
+    for (const auto item : scene.shown) {
+        if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+            continue;
+        const auto field = visibleRect(item, QRectF{0, 0, item->width(), item->height()});
+        if (!field.adjusted(-1, -1, 1, 1).contains(drawnRect(item)))
+            faults.append(QStringLiteral("%1 runs out of its field").arg(describe(item)));
+    }
+    return faults;
+}
+
+// Different texts that read the same once cut: two safety monitors' stops elided to one
+// beginning, or one dropping the letter that tells them apart at the edge of its view.
+inline QStringList indistinctTexts(const Scene &scene)
+{
+    QHash<QString, QStringList> wholesByShown;
+    for (const auto item : scene.shown) {
+        if (isMark(item))
+            continue;
+        const auto read = reading(item);
+        const auto shown = simplified(read.shown);
+        const auto whole = simplified(read.whole);
+        if (shown.isEmpty())
+            continue;
+        auto &wholes = wholesByShown[shown];
+        if (!wholes.contains(whole))
+            wholes.append(whole);
+    }
+    QStringList faults;
+    for (auto it = wholesByShown.cbegin(); it != wholesByShown.cend(); ++it) {
+        if (it.value().size() < 2)
+            continue;
+        QStringList quoted;
+        for (const auto &whole : it.value())
+            quoted.append(QLatin1Char('"') + whole + QLatin1Char('"'));
+        faults.append(QStringLiteral("%1 read the same: \"%2\"").arg(quoted.join(QStringLiteral(" and ")), it.key()));
+    }
+    faults.sort();
     return faults;
 }
 
@@ -408,11 +702,30 @@ struct Cover
     QString fault;
 };
 
-inline QVector<Cover> coveredTexts(QQuickWindow *window)
+// The flickable around the item that scrolls its content, or null.
+inline QQuickItem *scrollView(const QQuickItem *item)
+{
+    for (auto ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickFlickable") && ancestor->property("interactive").toBool()
+            && (ancestor->property("contentHeight").toReal() > ancestor->height() + 0.5
+                || ancestor->property("contentWidth").toReal() > ancestor->width() + 0.5))
+            return ancestor;
+    }
+    return nullptr;
+}
+
+// An item of the scroll view's own that lies over its content (a fade at its end that says
+// there is more, its scroll indicator): what it covers scrolls into view.
+inline bool overlaysItsScrollView(const QQuickItem *item, const QQuickItem *above)
+{
+    const auto view = scrollView(item);
+    return view && view->parentItem() && view->parentItem()->isAncestorOf(above) && !view->isAncestorOf(above);
+}
+
+inline QVector<Cover> coveredTexts(const Scene &scene)
 {
     constexpr int ControlDepth = 3;
-    QVector<QQuickItem *> order;
-    paintOrder(window->contentItem(), order);
+    const auto &order = scene.order;
     QVector<QRectF> rects;
     QVector<double> alphas;
     rects.reserve(order.size());
@@ -422,7 +735,7 @@ inline QVector<Cover> coveredTexts(QQuickWindow *window)
         rects.append(alphas.constLast() < 0.5 ? QRectF{} : drawnRect(item));
     }
     QVector<Cover> faults;
-    for (const auto item : shownTextsAndMarks(order)) {
+    for (const auto item : scene.shown) {
         const auto rect = drawnRect(item);
         for (auto index = order.indexOf(item) + 1; index < order.size(); ++index) {
             if (alphas.at(index) < 0.5)
@@ -430,7 +743,7 @@ inline QVector<Cover> coveredTexts(QQuickWindow *window)
             const auto overlap = rect & rects.at(index);
             const auto above = order.at(index);
             if (overlap.width() < 2 || overlap.height() < 2 || item->isAncestorOf(above)
-                || levelsToCommonAncestor(item, above) < ControlDepth)
+                || levelsToCommonAncestor(item, above) < ControlDepth || overlaysItsScrollView(item, above))
                 continue;
             faults.append({item, QStringLiteral("%1 lies under %2").arg(describe(item), describe(above))});
             break;
@@ -444,11 +757,11 @@ inline QVector<Cover> coveredTexts(QQuickWindow *window)
 // wider touch area over a row). The parts of one control meet within a few levels of the
 // tree; a layer over the whole of the part both lie in (a dialog's veil, a bar's area that
 // takes the keyboard and lets the press through) is that part's own design.
-inline QStringList unreachableControls(QQuickWindow *window)
+inline QStringList unreachableControls(const Scene &scene)
 {
     constexpr int ControlDepth = 3;
-    QVector<QQuickItem *> order;
-    paintOrder(window->contentItem(), order);
+    const auto &order = scene.order;
+    const auto window = scene.window;
     const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(QRectF{0, 0, item->width(), item->height()}); };
     QStringList faults;
     for (const auto item : std::as_const(order)) {
@@ -478,15 +791,46 @@ inline QStringList unreachableControls(QQuickWindow *window)
     return faults;
 }
 
+// Scroll views with content out of view that do not say so: no scroll indicator of theirs
+// shows (a text hidden below the end of a statement, with nothing telling to scroll).
+inline QStringList hiddenContent(const Scene &scene)
+{
+    const auto &order = scene.order;
+    QSet<const QQuickItem *> indicated;
+    for (const auto item : std::as_const(order)) {
+        const auto flickable = item->property("flickable").value<QQuickItem *>();
+        if (flickable && item->width() >= 1 && item->height() >= 1 && effectiveOpacity(item) > 0.2)
+            indicated.insert(flickable);
+    }
+    QStringList faults;
+    for (const auto item : std::as_const(order)) {
+        if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool() || indicated.contains(item)
+            || visibleRect(item, QRectF{0, 0, item->width(), item->height()}).height() < 8)
+            continue;
+        const auto hidden = item->property("contentHeight").toReal() - item->height();
+        if (hidden <= 1 || item->property("flickableDirection").toInt() == 1 /* horizontal only */)
+            continue;
+        const auto texts = WindowTesting::findItem(item, [](QQuickItem *child) { return isText(child) && !shownText(child).isEmpty(); });
+        faults.append(QStringLiteral("%1 scrolls %2 px of its content out of view and shows no scroll indicator")
+                              .arg(texts ? describe(texts) : describe(item)).arg(qRound(hidden)));
+    }
+    return faults;
+}
+
 // Every check over the window as drawn in `frame`: one line per fault, none when it reads.
 inline QStringList audit(QQuickWindow *window, const QImage &frame)
 {
-    const auto covered = coveredTexts(window);
-    QStringList faults = unreachableControls(window);
+    const Scene scene{window};
+    const auto covered = coveredTexts(scene);
+    QStringList faults = unreachableControls(scene);
     for (const auto &cover : covered)
         faults.append(cover.fault);
-    faults += elidedTexts(window);
-    faults += contrastFaults(window, frame, [&covered](const QQuickItem *item) {
+    faults += elidedTexts(scene);
+    faults += cutTexts(scene);
+    faults += overflowingInputs(scene);
+    faults += indistinctTexts(scene);
+    faults += hiddenContent(scene);
+    faults += contrastFaults(scene, frame, [&covered](const QQuickItem *item) {
         return std::any_of(covered.cbegin(), covered.cend(), [item](const Cover &cover) { return cover.item == item; });
     });
     return faults;
@@ -510,7 +854,11 @@ inline QStringList sideBarFaults(QQuickItem *bar)
         const auto name = action ? action->property("text").toString().replace(QLatin1Char('\\'), QString{}) : QString::number(i);
         const auto label = WindowTesting::findItem(entry, [](QQuickItem *item) { return isText(item) && !isMark(item); });
         const auto place = entry->mapRectToScene(QRectF{0, 0, entry->width(), entry->height()});
+        // A list longer than the bar (a small window) scrolls, and shows that it does.
+        const auto scrolls = list->property("contentHeight").toReal() > list->height() + 0.5;
         if (list->isAncestorOf(entry) && !view.adjusted(-0.5, -0.5, 0.5, 0.5).contains(place)) {
+            if (scrolls)
+                continue;
             faults.append(QStringLiteral("the side bar's entry \"%1\" lies out of its view").arg(name));
             continue;
         }
