@@ -8,7 +8,10 @@ template, a made-up one an empty argument) and each catalogue names its own lang
 
 A translation that reads exactly as the English one is a text left in English ("Eco Clutch"
 in the German readings), unless it is a name, a unit or a word the language shares: those
-are listed below, for every language or for the languages that write them so."""
+are listed below, for every language or for the languages that write them so. So is a
+translation that keeps, word for word, an English text of two words or more that the same
+language translates otherwise where it stands alone ("Skip Handler (SKX 12/16, stary)",
+where Polish says "Bramowiec" for "Skip Handler")."""
 
 import os
 import re
@@ -105,6 +108,48 @@ def left_in_english(path, language, english):
     return problems
 
 
+def words(text):
+    """The words of a text: what stands between blanks, without the punctuation around it."""
+    found = []
+    for word in (text or "").split():
+        word = re.sub(r"^[\W_]+|[\W_]+$", "", word)
+        if word:
+            found.append(word)
+    return found
+
+
+def keeps_english(paths, language, english_paths):
+    """Translations that keep an English phrase the language words otherwise."""
+    english = {}
+    for path in english_paths:
+        english.update(english_texts(path))
+    phrases = set()
+    messages = []
+    for path in paths:
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                _, texts = translations(message)
+                messages.append((path, name, source, texts))
+                shown = english.get((name, source))
+                if message.get("numerus") == "yes" or not shown or len(shown) != 1 or PLACEHOLDER.search(shown[0]):
+                    continue
+                phrase = tuple(words(shown[0]))
+                lettered = [word for word in phrase if len(re.findall(r"[^\W\d_]", word)) >= 2]
+                if len(lettered) >= 2 and shown[0].strip() not in [text.strip() for text in texts]:
+                    phrases.add(phrase)
+    problems = []
+    for path, name, source, texts in messages:
+        for text in texts:
+            kept = words(text)
+            for phrase in phrases:
+                if any(tuple(kept[i:i + len(phrase)]) == phrase for i in range(len(kept) - len(phrase) + 1)):
+                    problems.append("%s: [%s] %r keeps the English %r" % (os.path.basename(path), name, text, " ".join(phrase)))
+                    break
+    return problems
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         names = sorted(name for name in os.listdir(HERE) if name.endswith(".ts"))
@@ -112,12 +157,19 @@ def main():
             shutil.copy(os.path.join(HERE, name), folder)
         subprocess.run([os.path.join(HERE, "update.sh"), folder], check=True, stderr=subprocess.DEVNULL)
         problems = []
+        languages = sorted({re.match(r".*_([a-z]{2}_[A-Z]{2})\.ts$", name).group(1) for name in names})
         for name in names:
             language = re.match(r".*_([a-z]{2}_[A-Z]{2})\.ts$", name).group(1)
             problems += check(os.path.join(folder, name), language)
             if name.startswith("mobileapps_") and language != "en_US":
                 english = english_texts(os.path.join(folder, "mobileapps_en_US.ts"))
                 problems += left_in_english(os.path.join(folder, name), language, english)
+        for language in languages:
+            if language == "en_US":
+                continue
+            own = [os.path.join(folder, name) for name in names if name.endswith("_%s.ts" % language)]
+            english = [os.path.join(folder, name) for name in names if name.endswith("_en_US.ts")]
+            problems += keeps_english(own, language, english)
     for problem in problems:
         print(problem)
     if problems:

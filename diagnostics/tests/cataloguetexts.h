@@ -31,12 +31,14 @@ struct ForeignPattern
     QRegularExpression expression;
 };
 
-// What a window in one language is checked against.
+// What a window in one language is checked against: the texts it owns, those of other
+// languages, and the English phrases it translates (by their first word).
 struct LanguageCheck
 {
     QSet<QString> own;
     QSet<QString> foreign;
     QList<ForeignPattern> patterns;
+    QHash<QString, QList<QStringList>> englishPhrases;
 };
 
 // What the catalogues say: every source text, and each language's translations. The names
@@ -45,6 +47,8 @@ struct CatalogueTexts
 {
     QSet<QString> sources;
     QHash<QString, QSet<QString>> translated;
+    // Each message's translations ("context\nsource" → language → forms).
+    QHash<QString, QHash<QString, QStringList>> messages;
     // Made on the first check of a language: a check runs again and again while a test waits
     // for the window to turn, and the sets and patterns are the same each time.
     mutable QHash<QString, LanguageCheck> checks;
@@ -57,6 +61,7 @@ inline bool readCatalogue(const QString &path, const QString &language, Catalogu
         return false;
     QXmlStreamReader xml{&file};
     QString context;
+    QString message;
     bool numerus = false;
     auto &own = texts.translated[language];
     texts.checks.clear();
@@ -71,9 +76,13 @@ inline bool readCatalogue(const QString &path, const QString &language, Catalogu
         } else if (context == QLatin1String("TranslationsModel")) {
             continue;
         } else if (name == QLatin1String("source")) {
-            texts.sources.insert(xml.readElementText());
+            const auto source = xml.readElementText();
+            texts.sources.insert(source);
+            message = context + QLatin1Char('\n') + source;
         } else if ((name == QLatin1String("translation") && !numerus) || name == QLatin1String("numerusform")) {
-            own.insert(xml.readElementText());
+            const auto translation = xml.readElementText();
+            own.insert(translation);
+            texts.messages[message][language].append(translation);
         }
     }
     return !xml.hasError();
@@ -107,6 +116,23 @@ inline bool matches(const ForeignPattern &pattern, const QString &text)
             && pattern.expression.match(text).hasMatch();
 }
 
+// The words of a text: what stands between blanks, without the punctuation around it
+// ("CAN-Monitor" is one word, "(SKX" is "SKX").
+inline QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression blanks{QStringLiteral("\\s+")};
+    QStringList words;
+    for (auto word : text.split(blanks, Qt::SkipEmptyParts)) {
+        while (!word.isEmpty() && !word.front().isLetterOrNumber())
+            word.remove(0, 1);
+        while (!word.isEmpty() && !word.back().isLetterOrNumber())
+            word.chop(1);
+        if (!word.isEmpty())
+            words.append(word);
+    }
+    return words;
+}
+
 inline const LanguageCheck &checkOf(const CatalogueTexts &texts, const QString &language)
 {
     if (const auto made = texts.checks.constFind(language); made != texts.checks.cend())
@@ -124,6 +150,24 @@ inline const LanguageCheck &checkOf(const CatalogueTexts &texts, const QString &
             pattern->expression.optimize();
             check.patterns.append(std::move(*pattern));
         }
+    }
+    // What the program shows in English that this language words otherwise: a message's
+    // English text of two words or more, without arguments.
+    static const QRegularExpression placeholder{QStringLiteral("%L?(\\d+|n)")};
+    for (auto message = texts.messages.cbegin(); message != texts.messages.cend(); ++message) {
+        const auto english = message->value(QStringLiteral("en_US"));
+        const auto translations = message->value(language);
+        if (language == QLatin1String("en_US") || english.size() != 1 || translations.isEmpty())
+            continue;
+        const auto phrase = english.constFirst().trimmed();
+        if (phrase.contains(placeholder) || translations.contains(phrase))
+            continue;
+        const auto words = wordsOf(phrase);
+        const auto lettered = std::count_if(words.cbegin(), words.cend(), [](const QString &word) {
+            return std::count_if(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); }) >= 2;
+        });
+        if (lettered >= 2)
+            check.englishPhrases[words.constFirst()].append(words);
     }
     return *texts.checks.insert(language, std::move(check));
 }
@@ -170,14 +214,20 @@ inline bool readCatalogues(const QString &folder, CatalogueTexts &texts)
     return !files.isEmpty();
 }
 
+// The texts the window shows.
+inline QStringList windowTexts(const QQuickWindow *window)
+{
+    QStringList shown;
+    collectTexts(window->contentItem(), window, shown);
+    return shown;
+}
+
 // The texts the window shows that only another language has.
 inline QStringList foreignTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language)
 {
     const auto &check = checkOf(texts, language);
-    QStringList shown;
-    collectTexts(window->contentItem(), window, shown);
     QStringList found;
-    for (const auto &text : std::as_const(shown)) {
+    for (const auto &text : windowTexts(window)) {
         if (text.isEmpty() || check.own.contains(text))
             continue;
         if (check.foreign.contains(text)) {
@@ -191,6 +241,31 @@ inline QStringList foreignTexts(const QQuickWindow *window, const CatalogueTexts
             }
         }
     }
+    return found;
+}
+
+// The texts the window shows in a language other than English that keep, word for word, an
+// English phrase the language words otherwise: a catalogue's translation left half in
+// English ("Skip Handler (SKX 12/16, stary)"), or a text made of data (a body's English
+// name in a template of the language).
+inline QStringList englishTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language)
+{
+    const auto &check = checkOf(texts, language);
+    QStringList found;
+    for (const auto &text : windowTexts(window)) {
+        const auto words = wordsOf(text);
+        bool kept = false;
+        for (int start = 0; start < words.size() && !kept; ++start) {
+            for (const auto &phrase : check.englishPhrases.value(words.at(start))) {
+                if (start + phrase.size() <= words.size() && words.mid(start, phrase.size()) == phrase) {
+                    found.append(QStringLiteral("\"%1\" keeps the English \"%2\"").arg(text, phrase.join(QLatin1Char(' '))));
+                    kept = true;
+                    break;
+                }
+            }
+        }
+    }
+    found.removeDuplicates();
     return found;
 }
 
