@@ -7,26 +7,17 @@
 // more in German in the bright style (the language picked in the window's list, the style
 // stored as the settings screen stores it). Every other step is a click; every screen is saved
 // in the folder "demowalk" beside the test. Any QML warning, script error or property of a
-// type the engine cannot read fails the walk. Every screen is judged as it is drawn, in German
-// and Polish and in both styles: each text against what lies behind it, no text cut short or
-// lying under another item, and every entry of the side bar in view with its label.
-#include "screenid.h"
+// type the engine cannot read fails the walk. Every screen is judged as it is drawn once it has
+// come to rest (programaudit.h), in German and Polish, in one style and the next screen in the
+// other, so that each kind of screen meets both: each text against what lies behind it, no
+// text cut short, read the same as another or lying under another item, none of another
+// language or left in English, no control whose clicks another part takes, and every entry of
+// the side bar in view with its label.
+#include "programaudit.h"
 
-#include "demodata.h"
-#include "demoservice.h"
-#include "deviceinfo.h"
-#include "dtsclient.h"
-#include "profileservice.h"
-#include "simulatedtruck.h"
 #include "vehiclemodel.h"
 
-#include "cataloguetexts.h"
 #include "childhome.h"
-#include "programsignin.h"
-#include "screenaudit.h"
-
-#include "settingsservice.h"
-#include "translationsmodel.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -51,18 +42,17 @@ using WindowTesting::itemProperty;
 
 namespace {
 
-// A connection of a demo truck, its first query cycle and the body's model under the
-// sanitizers.
-constexpr int ConnectMs = 60000;
+using ProgramAudit::ConnectMs;
+using ProgramAudit::truckAddress;
+
 const auto StaffAccount = QStringLiteral("9501");
 const auto StaffPassword = QStringLiteral("Walk#1");
 
-// Every screen is judged in both styles, the style changed in place (the settings screen's
-// way). A change of language makes the engine evaluate every binding of the window again,
-// seconds under the sanitizers each time, so that a change on every screen would double the
-// walk: the trucks are walked in German and in Polish in turn, Orvo2 and Orvo3 bodies in
-// both, and so is every kind of screen.
-constexpr const char *Styles[] = {"dark", "bright"};
+// A change of language makes the engine evaluate every binding of the window again, seconds
+// under the sanitizers each time, so that a change on every screen would double the walk:
+// the trucks are walked in German and in Polish in turn, Orvo2 and Orvo3 bodies in both, and
+// so is every kind of screen. The style changes in place (the settings screen's way) from
+// one judged screen to the next.
 constexpr const char *Languages[] = {"de_DE", "pl_PL"};
 
 // A text of the screens in the language shown.
@@ -95,45 +85,18 @@ constexpr Body Bodies[] = {
     {"RearTipper", true, "Tipper"},
 };
 
-// Pairing, connection and, for Orvo3 units, their protocol; answered ten times faster, so
-// that a walk of thirteen trucks keeps to its time.
-QString truckAddress(int index, bool orvo3)
-{
-    return QStringLiteral("f2:0b:ad:%1:%2:01").arg(orvo3 ? QStringLiteral("0f") : QStringLiteral("0b"))
-            .arg(index + 0x40, 2, 16, QLatin1Char('0'));
-}
-
-// The example as the program fills it in, with its two trucks replaced by one of every body.
+// The example's trucks replaced by one of every body.
 QByteArray demoFileWithEveryBody()
 {
-    QFile example{QStringLiteral(":/demo/DemoData.qml")};
-    if (!example.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    auto text = ValkornDevices::Demo::DemoService::expandPlaceholders(QString::fromUtf8(example.readAll()));
-    const auto firstTruck = text.indexOf(QLatin1String("\n    DemoTruck {"));
-    if (firstTruck < 0)
-        return {};
-    text.truncate(firstTruck + 1);
+    QVector<ProgramAudit::Truck> trucks;
     for (int i = 0; i < int(std::size(Bodies)); ++i) {
         const auto &body = Bodies[i];
-        text += QStringLiteral(R"(
-    DemoTruck {
-        address: "%1"
-        licensePlate: "WALK %2"
-        equipmentId: "%3"
-        vendorId: DeviceInfo.%4
-        controllerType: DeviceInfo.%5
-        structureId: DeviceInfo.%6
+        trucks.append({truckAddress(i, body.orvo3), QStringLiteral("WALK %1").arg(i + 1),
+                       QLatin1String(body.orvo3 ? "orvo3 demo" : "orvo2 demo"),
+                       QLatin1String(body.orvo3 ? "ScaniaVendor" : "MANVendor"),
+                       QLatin1String(body.orvo3 ? "Orvo3ControlUnit" : "Orvo2ControlUnit"), QLatin1String(body.structure)});
     }
-)")
-                        .arg(truckAddress(i, body.orvo3), QString::number(i + 1),
-                             QLatin1String(body.orvo3 ? "orvo3 demo" : "orvo2 demo"),
-                             QLatin1String(body.orvo3 ? "ScaniaVendor" : "MANVendor"),
-                             QLatin1String(body.orvo3 ? "Orvo3ControlUnit" : "Orvo2ControlUnit"),
-                             QLatin1String(body.structure));
-    }
-    text += QStringLiteral("}\n");
-    return text.toUtf8();
+    return ProgramAudit::demoFile(trucks);
 }
 
 DtsClient *client()
@@ -146,18 +109,6 @@ ProfileService *profile()
     return ProfileService::get();
 }
 
-// Contrast as WCAG 2.1 reckons it, of two opaque colours.
-double contrast(const QColor &first, const QColor &second)
-{
-    const auto luminance = [](const QColor &colour) {
-        const auto channel = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    };
-    const auto a = luminance(first);
-    const auto b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 } // namespace
 
 class DemoWalkTest : public QObject
@@ -166,7 +117,7 @@ class DemoWalkTest : public QObject
 
 public:
     explicit DemoWalkTest(Desktop *application)
-        : m_application{application}
+        : m_program{application}
     {}
 
 private slots:
@@ -181,8 +132,8 @@ private slots:
     void germanInTheBrightStyle();
 
 private:
-    QQuickWindow *window() const { return ProgramWindow::window(m_application); }
-    QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
+    QQuickWindow *window() const { return m_program.window(); }
+    QQuickItem *rootItem(const char *name) const { return m_program.rootItem(name); }
 
     // Both of the body's drawings are pictures on the screen, not empty rows.
     QString missingDrawings() const;
@@ -193,21 +144,17 @@ private:
     void remoteButtonsLeadToTheirFeatures(const QString &tag);
 
     // Picks the truck in the vehicle list of the diagnostics mode, as a user does.
-    bool connectTruck(const QString &address);
+    bool connectTruck(const QString &address) { return m_program.connectTruck(address); }
     bool clickEntry(const char *actionName, int screenId) { return ProgramWindow::clickEntry(window(), QLatin1String(actionName), screenId); }
     void screenshot(const QString &name) const { QVERIFY(ProgramWindow::screenshot(window(), m_shots, name)); }
-    // The screen judged in the style the window shows and then in the other one, which it
-    // keeps; saved in both.
+    // The screen judged in the style the window shows, which then turns to the other one for
+    // the next screen.
     void judge(const QString &name);
-    QStringList judgeStyle(const QString &name);
-    bool useStyle(int style);
-    bool useLanguage(const char *language);
+    bool useStyle(int style) { return m_program.useStyle(style); }
+    bool useLanguage(const char *language) { return m_program.useLanguage(QLatin1String(language)); }
 
-    Desktop *m_application;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    WebServiceProcess m_service;
+    ProgramAudit::Program m_program;
     QDir m_shots;
-    int m_style = 0;
 };
 
 void DemoWalkTest::initTestCase()
@@ -220,140 +167,25 @@ void DemoWalkTest::initTestCase()
     QmlWarnings::failOn(QRegularExpression{QStringLiteral("^QQmlEngine::setContextForObject\\(\\)")});
 
     qputenv("QVV_BLUETOOTH_DISABLED", "1");
-    useProgramNames();
-    QSettings settings;
-    startAfresh(settings);
-    trustStandIn(settings);
-
-    const auto demo = demoFileWithEveryBody();
-    QVERIFY(!demo.isEmpty());
-    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
-    QVERIFY(QDir{}.mkpath(demoFolder.path()));
-    QFile demoFile{demoFolder.filePath(QStringLiteral("DemoData.qml"))};
-    QVERIFY(demoFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    demoFile.write(demo);
-    demoFile.close();
-
     // The stand-in as the run command serves it, with an account of the maker's staff.
-    QVERIFY2(m_service.start({QStringLiteral("--demo")}), qPrintable(m_service.errorOutput()));
-    m_service.command(WebServiceTesting::account(StaffAccount, StaffPassword, QStringLiteral("valkorn"),
-                                                 {QStringLiteral("valkorn")}));
-    QVERIFY(m_service.sync());
-
-    WebServiceTesting::installNetworkAccessManager();
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
-                                [this] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl()); }));
-    hideLanguageDialog(window());
-    profile()->acceptPrivacyStatement();
-    QVERIFY(signIn(window(), StaffAccount, StaffPassword));
-    QTRY_VERIFY_WITH_TIMEOUT(!profile()->isAuthenticating() && !navigator()->transitionActive(), WaitMs);
-
+    QVERIFY(m_program.start(demoFileWithEveryBody(), QStringLiteral("demowalk"), StaffAccount, StaffPassword));
+    m_program.keepEveryFrame(true);
     m_shots = screenshotFolder(QStringLiteral("demowalk"));
-    // A connected truck's query cycle keeps a timer running for good, which is no animation.
-    QmlAnimations::leaveOutTimers();
-    QVERIFY(useStyle(0));
     // Every truck of the file is listed.
     QTRY_COMPARE_WITH_TIMEOUT(rootItem("vehicleSelection")->property("count").toInt(), int(std::size(Bodies)), ConnectMs);
 }
 
 void DemoWalkTest::cleanupTestCase()
 {
-    client()->stopClient();
-    ValkornMobile::DeveloperService::get()->stopDeveloperMode();
-}
-
-bool DemoWalkTest::useStyle(int style)
-{
-    m_style = style;
-    // The window turns its colour over a moment: what is judged is where the turn ends, so
-    // the animations run twenty times as fast meanwhile, sparing the frames between.
-    QmlAnimations::slowDown(0.05);
-    ValkornMobile::SettingsService::get()->setInterfaceStyleId(QLatin1String(Styles[style]));
-    const auto look = window()->property("interfaceStyle").value<QObject *>();
-    const auto turned = QTest::qWaitFor([&] {
-        return window()->color() == look->property("windowBackgroundColor").value<QColor>();
-    }, WaitMs);
-    QmlAnimations::waitUntilStill();
-    QmlAnimations::slowDown(1);
-    return turned;
-}
-
-bool DemoWalkTest::useLanguage(const char *language)
-{
-    const auto translations = ValkornMobile::TranslationsModel::get();
-    translations->setSelectedLanguageCode(QLatin1String(language));
-    // The screens take the language once the event loop runs.
-    QCoreApplication::processEvents();
-    QmlAnimations::waitUntilStill();
-    return translations->selectedLanguageCode() == QLatin1String(language);
-}
-
-QStringList DemoWalkTest::judgeStyle(const QString &name)
-{
-    // Judged as it stays, never in a change: on a busy machine a frame may catch a fade, a
-    // slide or a picture not yet loaded.
-    const auto moving = ScreenAudit::waitForRest(window(), [] {
-        return navigator()->transitionActive() ? QStringLiteral("the screens change over") : QString{};
-    });
-    auto faults = moving.isEmpty() ? QStringList{} : QStringList{QStringLiteral("the window does not come to rest: ") + moving};
-    const auto frame = window()->grabWindow();
-    faults += ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
-    const QString look = ValkornMobile::TranslationsModel::get()->selectedLanguageCode() + QLatin1Char('-') + QLatin1String(Styles[m_style]);
-    // Saved quickly rather than small: two of these a screen.
-    frame.save(m_shots.filePath(name + QLatin1Char('-') + look + QStringLiteral(".png")), nullptr, 90);
-    for (auto &fault : faults) {
-        fault.prepend(look + QStringLiteral(": "));
-        qWarning("%s: %s", qPrintable(name), qPrintable(fault));
-    }
-    return faults;
+    m_program.stop();
 }
 
 void DemoWalkTest::judge(const QString &name)
 {
-    auto faults = judgeStyle(name);
-    QVERIFY(useStyle(1 - m_style));
-    faults += judgeStyle(name);
+    const auto faults = m_program.judge(name);
+    QVERIFY(useStyle(1 - m_program.style()));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 does not read in %2 places, the first: %3")
                                                   .arg(name).arg(faults.size()).arg(faults.value(0))));
-}
-
-bool DemoWalkTest::connectTruck(const QString &address)
-{
-    const auto data = ValkornDevices::Demo::DemoService::get()->data();
-    const auto truck = data ? data->truckForDeviceId(address) : nullptr;
-    if (!truck) {
-        qWarning("the demo file has no truck %s", qPrintable(address));
-        return false;
-    }
-    if (!clickEntry("menuVehicleSelection", ScreenId::VehicleSelection)
-        || !clickMode(window(), 0, DeviceInfo::DiagnosticsProtocol))
-        return false;
-    const auto device = truck->deviceInfo();
-    const auto picked = [&device] { return client()->deviceId().compare(device.id(), Qt::CaseInsensitive) == 0; };
-    // The truck before stays connected: a click on another truck's row lets it go and
-    // connects the new one, as a workshop goes from truck to truck.
-    const auto view = rootItem("vehicleSelection");
-    // A click while the list still signs in, connects or rearranges its rows is not taken:
-    // it is given again.
-    for (int attempt = 0; attempt < 3 && !picked(); ++attempt) {
-        if (!QTest::qWaitFor([view] {
-                return !view->property("applicationStateAuthenticating").toBool()
-                        && !view->property("applicationStateConnecting").toBool();
-            }, ConnectMs)
-            || !clickVehicleRow(window(), device.id()))
-            return false;
-        QTest::qWaitFor(picked, 5000);
-    }
-    // The vehicle selection connects it, reads it once and hands it over to its screen.
-    if (!QTest::qWaitFor([&picked] {
-            return picked() && client()->state() >= DtsClient::StateReady && screenShown(ScreenId::StructureOverview);
-        }, ConnectMs)) {
-        qWarning("%s did not open its structure overview: client of %s in state %d, screen %d", qPrintable(address),
-                 qPrintable(client()->deviceId()), int(client()->state()), navigator()->currentScreen());
-        return false;
-    }
-    return true;
 }
 
 QString DemoWalkTest::missingDrawings() const
@@ -522,6 +354,26 @@ void DemoWalkTest::everyBodyShowsItsScreens()
     QVERIFY(clickEntry("menuParameters", ScreenId::Parameters));
     QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("vehicleParameters"), QStringLiteral("parameterRow")).isEmpty(), WaitMs);
     judge(tag + QStringLiteral("-5-parameters"));
+
+    // Once, a number of thirty digits typed into a number editor of the staff's: it stays
+    // inside its field, clear of the row's label and status mark.
+    static bool typed = false;
+    if (!orvo3 || std::exchange(typed, true))
+        return;
+    const auto editor = [this] {
+        return findItem(rootItem("vehicleParameters"), [](QQuickItem *item) {
+            return item->objectName() == QLatin1String("numberEditor") && isShown(item) && item->isEnabled()
+                    && !item->property("readOnly").toBool();
+        });
+    };
+    QVERIFY(editor());
+    WindowTesting::scrollIntoView(editor());
+    QString why;
+    QVERIFY2(WindowTesting::clickForFocus(window(), editor, &why), qPrintable(why));
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    WindowTesting::typeText(window(), QStringLiteral("123456789012345678901234567890"));
+    judge(tag + QStringLiteral("-6-parameter-long-number"));
+    QTest::keyClick(window(), Qt::Key_Escape);
 }
 
 // The firmware mode lists the demo trucks, whose firmware a mocked device takes; picking
@@ -542,8 +394,9 @@ void DemoWalkTest::firmwareModeOpensTheUpdateScreen()
 }
 
 // After the diagnostics connections above, the CAN monitor mode lists the machine's CAN
-// channels (the virtual ones in developer mode) and leads from one to the CAN viewer. Its
-// status speaks of CAN interfaces and channels, and it offers nothing of the other modes.
+// channels (the virtual ones in developer mode) and leads from one to the CAN viewer, its
+// signals and its frames. Its status speaks of CAN interfaces and channels, and it offers
+// nothing of the other modes.
 void DemoWalkTest::canMonitorModeListsTheChannels()
 {
     // The firmware mode was judged in the last truck's German; this one in Polish.
@@ -584,6 +437,9 @@ void DemoWalkTest::canMonitorModeListsTheChannels()
     QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
     QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::CanViewerSignals), WaitMs);
     judge(QStringLiteral("canmonitor-2-signals"));
+    // The frames as they come, under column headings in Polish.
+    QVERIFY(clickEntry("menuFrames", ScreenId::CanViewerFrames));
+    judge(QStringLiteral("canmonitor-3-frames"));
 }
 
 // The maker's staff in developer mode reach an Orvo3 truck's event logger. A demo truck
@@ -629,13 +485,13 @@ void DemoWalkTest::germanInTheBrightStyle()
     QTRY_VERIFY(row->property("selected").toBool());
     const auto background = style->property("listViewSelectedColor").value<QColor>();
     QTRY_COMPARE(name->property("color").value<QColor>(), style->property("listViewSelectedSignalColor").value<QColor>());
-    QVERIFY2(contrast(name->property("color").value<QColor>(), background) >= 4.5,
+    QVERIFY2(ScreenAudit::contrast(name->property("color").value<QColor>(), background) >= 4.5,
              qPrintable(name->property("color").value<QColor>().name() + QStringLiteral(" on ") + background.name()));
     WindowTesting::scrollIntoView(row);
     QmlAnimations::waitUntilStill();
     screenshot(QStringLiteral("german-bright-2-vehicles"));
     // The trucks not yet met stand back, but read.
-    const auto faults = judgeStyle(QStringLiteral("german-bright-2-vehicles"));
+    const auto faults = m_program.judge(QStringLiteral("german-bright-2-vehicles"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
     // The example's 27.6 V in German.
