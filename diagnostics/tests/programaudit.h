@@ -30,6 +30,36 @@
 namespace ProgramAudit {
 
 using ProgramWindow::navigator;
+
+namespace Detail {
+
+inline QtMessageHandler earlierHandler = nullptr;
+inline QHash<QString, int> warningCounts;
+
+// Counts the program's warnings (its own logging categories), word for word, and hands every
+// message on.
+inline void countWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && context.category && qstrncmp(context.category, "valkorn.", 8) == 0)
+        ++warningCounts[QLatin1String(context.category) + QLatin1Char(' ') + message];
+    if (earlierHandler)
+        earlierHandler(type, context, message);
+}
+
+} // namespace Detail
+
+// The program's warnings told more than once word for word since the program started: a
+// warning that repeats without news says nothing the first did not, and buries the others.
+inline QStringList repeatedWarnings()
+{
+    QStringList repeated;
+    for (auto it = Detail::warningCounts.cbegin(); it != Detail::warningCounts.cend(); ++it) {
+        if (it.value() > 1)
+            repeated.append(QStringLiteral("%1 times: %2").arg(it.value()).arg(it.key()));
+    }
+    repeated.sort();
+    return repeated;
+}
 using ValkornDevices::DeviceInfo;
 
 // A connection of a demo truck, its first query cycle and the body's model under the
@@ -103,6 +133,7 @@ public:
     // of the maker's staff, signed in with it; its screens saved in the folder `shots`.
     bool start(const QByteArray &demo, const QString &shots, const QString &account, const QString &password)
     {
+        Detail::earlierHandler = qInstallMessageHandler(Detail::countWarnings);
         ProgramWindow::useProgramNames();
         QSettings settings;
         ProgramWindow::startAfresh(settings);
@@ -150,6 +181,9 @@ public:
     {
         OrvoControl::DtsClient::get()->stopClient();
         ValkornMobile::DeveloperService::get()->stopDeveloperMode();
+        // The handler in place before: the warnings check puts itself in front again at the
+        // end of the run, and must not find this one in between.
+        qInstallMessageHandler(Detail::earlierHandler);
     }
 
     // The style changed in place, as the settings screen changes it. The window turns its

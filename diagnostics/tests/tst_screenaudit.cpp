@@ -149,6 +149,7 @@ private slots:
     void everyTruckInItsStates();
     void screensOfNoTruck_data();
     void screensOfNoTruck();
+    void noWarningRepeatsWithoutNews();
 
 private:
     QQuickWindow *window() const { return m_program.window(); }
@@ -557,6 +558,14 @@ void ScreenAuditTest::screensOfNoTruck()
         QTRY_VERIFY(isShown(findItem(map, QStringLiteral("partnerDetails"))));
         both();
     }
+}
+
+// After every truck and screen above, the program's log: no warning told again word for word.
+void ScreenAuditTest::noWarningRepeatsWithoutNews()
+{
+    const auto repeated = ProgramAudit::repeatedWarnings();
+    QVERIFY2(repeated.isEmpty(), qPrintable(QStringLiteral("%1 warnings repeat, the first: %2")
+                                                    .arg(repeated.size()).arg(repeated.value(0))));
 }
 
 int main(int argc, char *argv[])

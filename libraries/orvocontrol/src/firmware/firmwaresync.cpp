@@ -43,9 +43,14 @@ const ValkornMobile::WebRequest &ArchiveDownload = ValkornMobile::WebRequest::de
         {"firmware archive", "OrvoControl::FirmwareListModel",
          QT_TRANSLATE_NOOP("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")});
 
-QString downloadFailureText(const ValkornMobile::RequestFailure &failure)
+// The failure for the window. The log tells it once, `told` holding the one told last: every
+// target and every retry a minute meets the same unreachable cloud, and the same line again
+// says nothing new.
+QString downloadFailureText(const ValkornMobile::RequestFailure &failure, QString &told)
 {
-    failure.log(lcFirmwareModel());
+    const auto text = failure.logText();
+    if (std::exchange(told, text) != text)
+        failure.log(lcFirmwareModel());
     return failure.text();
 }
 
@@ -105,7 +110,8 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
     if (!manager || ValkornMobile::isNetworkNotAccessible(manager)) {
         fallBack(*context, target,
                  downloadFailureText(ValkornMobile::RequestFailure{ArchiveDownload, ValkornMobile::RequestFailure::Offline,
-                                                                   context->request.url()}));
+                                                                   context->request.url()},
+                                     m_toldArchiveFailure));
         return;
     }
 
@@ -116,9 +122,10 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, reply->readAll(), "Update check for firmware file (%s)",
                             firmwareTargetKey(target));
         if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
-            fallBack(context, target, downloadFailureText(failure));
+            fallBack(context, target, downloadFailureText(failure, m_toldArchiveFailure));
             return;
         }
+        m_toldArchiveFailure.clear();
 
         // A pipe in the copy's place would hold the digest's read.
         QFile localCopy{context.databaseFileName};
@@ -187,7 +194,7 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, QByteArray{}, "Download of firmware file (%s)", firmwareTargetKey(target));
         if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
             delete temporaryFile; // removes the unfinished file at once
-            fallBack(context, target, downloadFailureText(failure));
+            fallBack(context, target, downloadFailureText(failure, m_toldArchiveFailure));
             return;
         }
         store();
