@@ -98,6 +98,13 @@ QString declaredIn(const QObject *object)
     return context ? context->baseUrl().fileName() : QString{};
 }
 
+// An issue as its file declares it, the same on every body that uses the file.
+QString raisedKey(const KnownIssue *issue)
+{
+    return QStringLiteral("%1:%2/%3/%4").arg(declaredIn(issue)).arg(issue->dtcModule()).arg(issue->dtcError())
+            .arg(issue->property("safetyStatusMask").toInt());
+}
+
 // The largest value of the entry's first type, or none for a type without a largest value.
 std::optional<QVariant> upperLimit(EntryId::Value entryId)
 {
@@ -169,8 +176,8 @@ private:
     QVector<Truck> m_trucks;
     QVector<Visit> m_visits;
     quint32 m_seed = 0;
-    // The batches of issues raised so far this run, by declaring file.
-    QHash<QString, int> m_batchesDone;
+    // The issues raised so far this run: each file's texts are the same on every body.
+    QSet<QString> m_raised;
 };
 
 void ScreenAuditTest::initTestCase()
@@ -334,9 +341,9 @@ void ScreenAuditTest::judge(const QString &name)
 void ScreenAuditTest::raiseIssues(const Visit &visit, const QString &tag)
 {
     const auto &truck = m_trucks.at(visit.truck);
-    // The model's issues that a state can raise, by the file that declares them, in the
-    // order the files declare them.
-    QHash<QString, QList<KnownIssue *>> raisable;
+    // The model's issues that a state can raise and that no visit has raised yet, by the file
+    // that declares them, in the order the files declare them.
+    QMap<QString, QList<KnownIssue *>> remaining;
     QList<KnownIssue *> troubleCodeIssues;
     const auto issues = model()->knownIssues();
     for (const auto &key : issues->keys()) {
@@ -346,13 +353,10 @@ void ScreenAuditTest::raiseIssues(const Visit &visit, const QString &tag)
         const auto mask = issue->property("safetyStatusMask");
         if (issue->dtcError() >= 0)
             troubleCodeIssues.append(issue);
-        if (issue->dtcError() >= 0 || (mask.isValid() && truck.orvo3))
-            raisable[declaredIn(issue)].append(issue);
+        if ((issue->dtcError() >= 0 || (mask.isValid() && truck.orvo3)) && !m_raised.contains(raisedKey(issue)))
+            remaining[declaredIn(issue)].append(issue);
     }
-    // This visit's share of each file's batches: of the body's own file what the later
-    // visits of that file leave, of a shared file one batch. A batch fills the overview's
-    // cells that the issues the truck raises by itself leave.
-    const auto raised = [issues] {
+    const auto raisedNow = [issues] {
         int count = 0;
         for (const auto &key : issues->keys()) {
             const auto issue = qobject_cast<KnownIssue *>(issues->value(key).value<QObject *>());
@@ -360,21 +364,22 @@ void ScreenAuditTest::raiseIssues(const Visit &visit, const QString &tag)
         }
         return count;
     };
-    const auto capacity = std::max(1, overviewCapacity() - raised());
-    const auto remainingVisits = [this, &visit](const QString &file) {
+    const auto later = [this, &visit](const QString &file) {
         int count = 0;
         for (int i = int(&visit - m_visits.constData()); i < m_visits.size(); ++i)
             count += m_trucks.at(m_visits.at(i).truck).modelFile == file ? 1 : 0;
         return std::max(1, count);
     };
-    for (auto it = raisable.cbegin(); it != raisable.cend(); ++it) {
-        const auto batches = int((it.value().size() + capacity - 1) / capacity);
-        auto &done = m_batchesDone[it.key()];
+    // This visit's share of each file's issues: of the body's own file what the later visits
+    // of that file leave, of a shared file one overview's worth. A batch fills the cells that
+    // the issues the truck raises by itself leave; the issues that found no cell (labels on
+    // two lines make fewer cells) wait for the next batch.
+    for (auto it = remaining.begin(); it != remaining.end(); ++it) {
         const auto own = it.key() == truck.modelFile;
-        const auto share = own ? (batches - done + remainingVisits(it.key()) - 1) / remainingVisits(it.key())
-                               : std::min(1, batches - done);
-        for (int n = 0; n < share && done < batches; ++n, ++done) {
-            const auto batch = it.value().mid(done * capacity, capacity);
+        auto share = own ? int((it.value().size() + later(it.key()) - 1) / later(it.key())) : -1;
+        for (int part = 1; !it.value().isEmpty() && share != 0; ++part) {
+            const auto capacity = std::max(1, overviewCapacity() - raisedNow());
+            const auto batch = it.value().mid(0, own ? std::min(capacity, share) : capacity);
             useState(QStringLiteral("issues"), [&](DemoState *state) {
                 uint safetyWord = 0;
                 for (const auto issue : troubleCodeIssues) {
@@ -398,12 +403,20 @@ void ScreenAuditTest::raiseIssues(const Visit &visit, const QString &tag)
                                           return issue->status() >= ValkornMobile::Status::Warning;
                                       }),
                                       "the batch's issues were not raised", ProgramAudit::ConnectMs);
-            const auto cells = [this] { return findItems(rootItem("structureOverview"), QStringLiteral("issueCell")).size(); };
-            QTRY_VERIFY2_WITH_TIMEOUT(cells() >= batch.size(),
-                                      qPrintable(QStringLiteral("%1 cells for a batch of %2 (%3 cells, %4 raised before)")
-                                                         .arg(cells()).arg(batch.size()).arg(overviewCapacity()).arg(raised())),
-                                      ProgramAudit::ConnectMs);
-            judge(QStringLiteral("%1-issues-%2-%3").arg(tag, it.key().section(QLatin1Char('.'), 0, 0)).arg(done + 1));
+            judge(QStringLiteral("%1-issues-%2-%3").arg(tag, it.key().section(QLatin1Char('.'), 0, 0)).arg(part));
+            // The issues judged in a cell of their own.
+            int shown = 0;
+            for (const auto cell : findItems(rootItem("structureOverview"), QStringLiteral("issueCell"))) {
+                const auto action = WindowTesting::itemProperty<QObject>(WindowTesting::itemProperty(cell, "button"), "action");
+                const auto issue = action ? qobject_cast<KnownIssue *>(action->property("issue").value<QObject *>()) : nullptr;
+                if (issue && batch.contains(issue) && isShown(cell)) {
+                    m_raised.insert(raisedKey(issue));
+                    it.value().removeOne(issue);
+                    ++shown;
+                }
+            }
+            QVERIFY2(shown > 0, qPrintable(QStringLiteral("none of %1 issues raised found a cell").arg(batch.size())));
+            share = own ? std::max(0, share - shown) : 0;
         }
     }
 }
