@@ -273,7 +273,7 @@ inline QStringList englishTexts(const QQuickWindow *window, const CatalogueTexts
 inline QString waitForOwnTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language, int timeout)
 {
     QStringList found;
-    QTest::qWaitFor([&] { return (found = foreignTexts(window, texts, language)).isEmpty(); }, timeout);
+    (void)QTest::qWaitFor([&] { return (found = foreignTexts(window, texts, language)).isEmpty(); }, timeout);
     return found.isEmpty() ? QString{} : language + QStringLiteral(" shows: ") + found.join(QStringLiteral(" | "));
 }
 

@@ -448,7 +448,7 @@ bool DiagnosticsShellTest::answerAll(QQuickItem *list, bool answer) const
     }
     QList<QQuickItem *> switches;
     // The rows' switches come with their rows' delegates.
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         switches = findItems(list, QStringLiteral("answerSwitch"));
         switches.erase(std::remove_if(switches.begin(), switches.end(), [](QQuickItem *item) { return !item->isVisible(); }),
                        switches.end());

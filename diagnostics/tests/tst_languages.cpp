@@ -246,7 +246,7 @@ void LanguagesTest::settingsScreenTurnsAtOnce()
     QVERIFY(chooseLanguage(QStringLiteral("en_US")));
     QVERIFY(selectScreen(ScreenId::Settings));
     const auto screen = itemProperty(window(), "settings");
-    for (const auto code : {QStringLiteral("pl_PL"), QStringLiteral("en_US")}) {
+    for (const auto &code : {QStringLiteral("pl_PL"), QStringLiteral("en_US")}) {
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = findItem(screen, [&](QQuickItem *item) {
                          return item->property("languageCode").toString() == code && item->isVisible();

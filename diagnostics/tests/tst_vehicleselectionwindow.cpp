@@ -494,7 +494,7 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
     });
     const auto unwatch = qScopeGuard([&overviewWatch] { disconnect(overviewWatch); });
     QVERIFY(connectUnit(m_canDevice));
-    QCOMPARE(int{client()->device().protocol()}, int{DeviceInfo::CanBusProtocol});
+    QCOMPARE(int(client()->device().protocol()), int(DeviceInfo::CanBusProtocol));
     QCOMPARE(client()->deviceId(), m_canDevice.id());
     QVERIFY(!cycles.isEmpty() || cycles.wait(CycleTimeoutMs));
     QVERIFY(!connected.isEmpty() || connected.wait(StepTimeoutMs));
