@@ -34,7 +34,9 @@ Style {
     textInputBackgroundColor: "#dfe4f0"
     textInputFocusBackgroundColor: "#c8dcff"
     scrollIndicatorColor: "#3f65ff"
-    navigationSideBarForegroundColor: "#7f9ac2"
+    // The entries' labels are small and shrink further for a long word: a shade brighter
+    // than the dark style's, so that their thin glyphs keep 4.5:1 on the bar as drawn.
+    navigationSideBarForegroundColor: "#8ea7cc"
     navigationSideBarDiagnosticsColor: navigationSideBarForegroundColor
     windowControlColor: "#9fb0c8"
     miniChartValueColor: focusIndicatorColor
