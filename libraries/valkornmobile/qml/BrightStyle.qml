@@ -47,7 +47,7 @@ Style {
     switchButtonColor: textInputBackgroundColor
     // Darker than the focus colour: a switch in a row at its default still reads.
     switchButtonCheckedTextColor: "#1c3a6a"
-    switchButtonUncheckedTextColor: "#323c4c"
+    switchButtonUncheckedTextColor: "#1e2633"
     switchButtonHandleColor: "#22467e"
     switchButtonHandleTextColor: windowBackgroundColor
     defaultParameterOpacity: 0.75

@@ -130,7 +130,9 @@ QtObject {
     property color switchButtonBorderColor: "#000000"
     property color switchButtonFocusColor: focusIndicatorColor
     property color switchButtonCheckedTextColor: switchButtonHandleColor
-    property color switchButtonUncheckedTextColor: "#b4c1d5"
+    // Also in a row at its default, which steps back (defaultParameterOpacity): the word's
+    // thin glyphs keep 4.5:1 as drawn there too.
+    property color switchButtonUncheckedTextColor: "#dde4ee"
     property color switchButtonHandleColor: "#ffed00"
     property color switchButtonHandleTextColor: "#2d3546"
     property color switchButtonHandleReadOnlyColor: foregroundColor
