@@ -236,9 +236,11 @@ Column {
                     width: parent.width
                     spacing: dp(8)
 
+                    // At the normal weight, as the vendor beside the name: the light
+                    // weight's strokes at this size and paleness drew below 4.5:1.
                     Repeater {
                         model: details.texts
-                        TextLight {
+                        TextBase {
                             required property string modelData
                             objectName: "detailText"
                             font.pixelSize: spr(11)
