@@ -96,6 +96,8 @@ Row {
                 color: tag.tagColor
             }
 
+            // Bold: at this size the normal weight's strokes never reach the colour, and the
+            // notifying tag's colours keep little more than 4.5:1 as named.
             Text {
                 id: label
                 anchors.centerIn: parent
@@ -105,6 +107,7 @@ Row {
                 color: tag.tagTextColor
                 font.family: "Roboto"
                 font.pixelSize: spr(10)
+                font.bold: true
             }
         }
     }
