@@ -150,7 +150,8 @@ Item {
                 height: width
                 radius: width / 2
                 color: interfaceStyle.textColor
-                opacity: index === pages.currentIndex ? 1 : 0.4
+                // The other page's dot says that there is one: a mark, at 3:1 in either style.
+                opacity: index === pages.currentIndex ? 1 : 0.5
             }
         }
     }
