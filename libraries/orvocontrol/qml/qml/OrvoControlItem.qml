@@ -129,9 +129,10 @@ Item {
             width: sourceWidth * s
             height: sourceHeight * s
             // The other buttons step back while one is chosen, but stay clear enough to
-            // read and to take (their marks at 3:1 in either style).
+            // read and to take (their marks at 3:1 in either style). A blocked function's
+            // warning does not: its colour reaches 3:1 only whole.
             opacity: control.selectedButton === null || control.selectedButton === button ? 1
-                   : control.scaleCurrentFeature ? 0 : 0.6
+                   : control.scaleCurrentFeature ? 0 : button.hasBlockedFunction ? 1 : 0.6
 
             Behavior on opacity { NumberAnimation { duration: 250 } }
 
