@@ -35,7 +35,9 @@ Item {
                 id: titleText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (circle.visible ? circle.width + spr(8) : 0)
-                elide: Text.ElideRight
+                // On two lines where one is too short (a small window, a long language): the
+                // end of a title tells one box from another.
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: box.title
             }
