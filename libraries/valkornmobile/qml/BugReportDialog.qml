@@ -191,7 +191,8 @@ Dialog {
                     id: descriptionEdit
                     // The validator reads the text the way it reads a field's.
                     readonly property color textColor: color
-                    width: descriptionFlickable.width
+                    // Clear of the scroll indicator.
+                    width: descriptionFlickable.width - descriptionIndicator.width
                     wrapMode: TextEdit.Wrap
                     selectByMouse: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
                     // Paler while it waits to be written over, but still to be read.
@@ -203,6 +204,16 @@ Dialog {
                     Keys.onTabPressed: (dialog.firstActionButton || subjectField).forceActiveFocus(Qt.TabFocusReason)
                     onCursorRectangleChanged: descriptionFlickable.ensureRectVisible(cursorRectangle)
                 }
+            }
+
+            // The template alone runs past the box in some languages: it says that the text
+            // goes on below.
+            ScrollIndicator {
+                id: descriptionIndicator
+                anchors.right: parent.right
+                height: parent.height
+                flickable: descriptionFlickable
+                keyBindings: ScrollIndicatorBehavior.None
             }
         }
 
