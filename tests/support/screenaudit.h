@@ -10,6 +10,7 @@
 // "behind" and "over" mean what they mean on the screen; what a dialog's veil lies over is
 // left out.
 
+#include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
@@ -81,15 +82,23 @@ inline bool isDot(const QQuickItem *item)
     const auto children = item->childItems();
     if (std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *child) { return child->isVisible(); }))
         return false;
-    // A disc behind a picture of its own (a pin's, an icon's) is the picture's ground.
+    // A disc behind a picture of its own (a pin's, an icon's) is the picture's ground, which
+    // the picture is judged against; a tinted picture draws through an item of its own, so it
+    // counts by what it is. A disc in a ring of its own (a button's) is no ground: the ring
+    // draws the button, and a fill inside it says the button's state.
+    // A pen that was never set has a width all the same: only one set is drawn.
     const auto parent = item->parentItem();
-    if (!parent)
+    const auto rectangle = qobject_cast<const QQuickRectangle *>(item);
+    const auto border = rectangle ? const_cast<QQuickRectangle *>(rectangle)->border() : nullptr;
+    if (!parent || (border && border->isValid() && border->width() > 0))
         return true;
     const auto siblings = parent->childItems();
     const auto middle = item->mapToScene(QPointF{item->width() / 2, item->height() / 2});
     return std::none_of(siblings.cbegin() + siblings.indexOf(const_cast<QQuickItem *>(item)) + 1, siblings.cend(),
                         [&middle](const QQuickItem *sibling) {
-                            return sibling->isVisible() && (sibling->flags() & QQuickItem::ItemHasContents)
+                            const auto picture = (sibling->flags() & QQuickItem::ItemHasContents)
+                                    || QByteArray{sibling->metaObject()->className()}.startsWith("ColorizedImage");
+                            return sibling->isVisible() && picture
                                     && sibling->mapRectToScene(QRectF{0, 0, sibling->width(), sibling->height()}).contains(middle);
                         });
 }
