@@ -704,10 +704,15 @@ inline int levelsToCommonAncestor(const QQuickItem *item, const QQuickItem *othe
 // Texts and marks over which another item is drawn: a floating button, a scroll bar, a panel
 // of another part of the window. The parts of one control (a switch's handle over its
 // labels) meet within a few levels of the tree and are left to the control; an item that
-// draws less than half of itself over the text (a faint indicator) does not hide it.
+// draws less than half of itself over the text (a faint indicator) does not hide it. Some
+// covers are the window's design and no fault, but leave the text's ground to another item
+// all the same: a scroll view's fade over the content it says goes on, an open popup over
+// what lies beside the editor it serves. The text is read where it scrolls to, or once the
+// popup has gone.
 struct Cover
 {
     const QQuickItem *item;
+    // Empty for a cover by design.
     QString fault;
 };
 
@@ -731,6 +736,23 @@ inline bool overlaysItsScrollView(const QQuickItem *item, const QQuickItem *abov
     return view && view->parentItem() && view->parentItem()->isAncestorOf(above) && !view->isAncestorOf(above);
 }
 
+// A popup that an editor opens beside itself, and that a click anywhere closes: it lies over
+// its neighbours for a while by design.
+inline bool isPopupRoot(const QQuickItem *item)
+{
+    return QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0)
+            == QLatin1String("VehicleParameterInfo");
+}
+
+inline bool inPopup(const QQuickItem *item)
+{
+    for (auto current = item; current; current = current->parentItem()) {
+        if (isPopupRoot(current))
+            return true;
+    }
+    return false;
+}
+
 inline QVector<Cover> coveredTexts(const Scene &scene)
 {
     constexpr int ControlDepth = 3;
@@ -743,22 +765,30 @@ inline QVector<Cover> coveredTexts(const Scene &scene)
         alphas.append(coverAlpha(item));
         rects.append(alphas.constLast() < 0.5 ? QRectF{} : drawnRect(item));
     }
-    QVector<Cover> faults;
+    QVector<Cover> covers;
     for (const auto item : scene.shown) {
         const auto rect = drawnRect(item);
-        for (auto index = order.indexOf(item) + 1; index < order.size(); ++index) {
+        bool designed = false;
+        bool fault = false;
+        for (auto index = order.indexOf(item) + 1; index < order.size() && !fault; ++index) {
             if (alphas.at(index) < 0.5)
                 continue;
             const auto overlap = rect & rects.at(index);
             const auto above = order.at(index);
             if (overlap.width() < 2 || overlap.height() < 2 || item->isAncestorOf(above)
-                || levelsToCommonAncestor(item, above) < ControlDepth || overlaysItsScrollView(item, above))
+                || levelsToCommonAncestor(item, above) < ControlDepth)
                 continue;
-            faults.append({item, QStringLiteral("%1 lies under %2").arg(describe(item), describe(above))});
-            break;
+            if ((overlaysItsScrollView(item, above) || (inPopup(above) && !inPopup(item)))) {
+                designed = true;
+                continue;
+            }
+            covers.append({item, QStringLiteral("%1 lies under %2").arg(describe(item), describe(above))});
+            fault = true;
         }
+        if (designed && !fault)
+            covers.append(Cover{item, QString{}});
     }
-    return faults;
+    return covers;
 }
 
 // The controls a click does not reach: another part of the window lies over them and takes
@@ -781,7 +811,7 @@ inline QStringList unreachableControls(const Scene &scene)
         if (rect.width() < 4 || rect.height() < 4)
             continue;
         const auto taker = WindowTesting::clickTakerAt(window->contentItem(), rect.center());
-        if (!taker || taker == item || item->isAncestorOf(taker))
+        if (!taker || taker == item || item->isAncestorOf(taker) || (inPopup(taker) && !inPopup(item)))
             continue;
         const auto levels = levelsToCommonAncestor(item, taker);
         if (levels < ControlDepth)
@@ -832,8 +862,10 @@ inline QStringList audit(QQuickWindow *window, const QImage &frame)
     const Scene scene{window};
     const auto covered = coveredTexts(scene);
     QStringList faults = unreachableControls(scene);
-    for (const auto &cover : covered)
-        faults.append(cover.fault);
+    for (const auto &cover : covered) {
+        if (!cover.fault.isEmpty())
+            faults.append(cover.fault);
+    }
     faults += elidedTexts(scene);
     faults += cutTexts(scene);
     faults += overflowingInputs(scene);
