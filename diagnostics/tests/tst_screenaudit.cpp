@@ -447,10 +447,17 @@ void ScreenAuditTest::showReadings(const Visit &visit, const QString &tag)
             changed.append(sensor);
         }
     });
-    QTRY_VERIFY2_WITH_TIMEOUT(std::all_of(changed.cbegin(), changed.cend(), [limits](OrvoControl::Sensor *sensor) {
-                                  return limits == sensor->entry().isValid();
-                              }),
-                              "the readings did not change", ProgramAudit::ConnectMs);
+    const auto unchanged = [&changed, limits] {
+        QStringList names;
+        for (const auto sensor : std::as_const(changed)) {
+            if (limits != sensor->entry().isValid())
+                names.append(sensor->key());
+        }
+        return names;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(unchanged().isEmpty(),
+                              qPrintable(QStringLiteral("the readings did not change: ") + unchanged().join(QStringLiteral(", "))),
+                              ProgramAudit::ConnectMs);
     QVERIFY(m_program.useSize(visit.small ? SmallWindow : QSize{}));
     judge(tag + QStringLiteral("-overview"));
     QVERIFY(clickEntry(window(), QStringLiteral("menuReadings"), ScreenId::Readings));
