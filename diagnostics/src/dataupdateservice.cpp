@@ -6,6 +6,7 @@
 #include "abstractwebservicerequest.h"
 #include "dtsclient.h"
 #include "profileservice.h"
+#include "toldwarnings.h"
 
 #include <QLoggingCategory>
 
@@ -14,6 +15,12 @@ namespace Diagnostics {
 namespace {
 
 Q_LOGGING_CATEGORY(lcDataUpdates, "valkorn.models.dataupdates")
+
+// What the log's memory of told warnings knows a report's failure by: a service out of reach
+// is news again once a report reaches it; a refusal of one unit's report is not, when
+// another unit's passes.
+const QString ReportUnanswered = QStringLiteral("diagnostic report unanswered");
+const QString ReportRefused = QStringLiteral("diagnostic report refused");
 
 } // namespace
 
@@ -38,7 +45,7 @@ void DataUpdateService::sendDiagnosticsReport()
     const auto protocol = client->diagnosticsProtocol();
     if (DiagnosticsServiceRequest::serviceName(protocol).isEmpty()) {
         qCWarning(lcDataUpdates, "No diagnostic report for a control unit of protocol %d", int{protocol});
-        reportFailed(tr("The control unit's protocol is unknown."));
+        reportFailed(tr("The control unit's protocol is unknown."), ReportRefused);
         return;
     }
 
@@ -60,6 +67,7 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
 {
     if (request->errorCode() == OrvoControl::AbstractWebServiceRequest::NoError) {
         qCInfo(lcDataUpdates, "Sending diagnostic report succeeded");
+        ValkornMobile::ToldWarnings::forget(ReportUnanswered);
         emit diagnosticsReportSuccess();
         return;
     }
@@ -70,15 +78,16 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
     QString failure;
     if (request->serviceUnreachable() && !request->retryLater({}, &failure)) {
         qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
-        reportFailed(request->errorString() + QLatin1Char('\n') + failure);
+        reportFailed(request->errorString() + QLatin1Char('\n') + failure, ReportUnanswered);
         return;
     }
-    reportFailed(request->errorString());
+    reportFailed(request->errorString(), request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
 }
 
-void DataUpdateService::reportFailed(const QString &details)
+void DataUpdateService::reportFailed(const QString &details, const QString &toldSubject)
 {
-    qCWarning(lcDataUpdates, "Sending diagnostic report failed: %ls", qUtf16Printable(details));
+    // Each truck's report meets the same unreachable or refusing service: told once.
+    ValkornMobile::ToldWarnings::tell(lcDataUpdates(), toldSubject, QStringLiteral("Sending diagnostic report failed: ") + details);
     emit diagnosticsReportError(details);
 }
 

@@ -40,7 +40,7 @@ private:
     friend class ValkornMobile::Service<DataUpdateService>;
 
     void reportFinished(DiagnosticsServiceRequest *request);
-    void reportFailed(const QString &details);
+    void reportFailed(const QString &details, const QString &toldSubject);
 
     DataUpdateHistory *const m_dataHistory;
 };

@@ -5,6 +5,7 @@
 #include "jsonparsing.h"
 #include "requestfailure.h"
 #include "softassert.h"
+#include "toldwarnings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -142,10 +143,13 @@ void DeploymentService::findNewVersions()
 
 void DeploymentService::handleReleaseFile(QIODevice *device, const QString &errorText)
 {
+    // Checked again at every change of the network's state: the same failure is told once.
+    const auto told = QStringLiteral("update information");
     if (!device) {
-        qCWarning(lcDeployment, "Could not retrieve update information: %ls", qUtf16Printable(errorText));
+        ValkornMobile::ToldWarnings::tell(lcDeployment(), told, QStringLiteral("Could not retrieve update information: ") + errorText);
         return;
     }
+    ValkornMobile::ToldWarnings::forget(told);
 
     const auto content = device->read(MaximumReplySize + 1);
     if (content.size() > MaximumReplySize) {

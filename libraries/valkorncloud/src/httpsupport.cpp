@@ -6,6 +6,7 @@
 #include "platformservice.h"
 #include "replysizelimit.h"
 #include "softassert.h"
+#include "toldwarnings.h"
 
 #include <QFile>
 #include <QLocale>
@@ -167,7 +168,13 @@ void Detail::traceNetworkReply(const char *file, int line, const char *function,
     const auto result = resultText(reply);
     const auto details = traceDetails(reply);
     const QMessageLogger logger{file, line, function, category().categoryName()};
+    // The details differ at every reply (its duration): the same result for the same subject
+    // is no news.
+    const QString told = QLatin1String(category().categoryName()) + QLatin1Char(' ') + subjectText;
     if (reply->error() == QNetworkReply::NoError) {
+        ValkornMobile::ToldWarnings::forget(told);
+        logger.debug("%ls: %ls (%ls)", qUtf16Printable(subjectText), qUtf16Printable(result), qUtf16Printable(details));
+    } else if (!ValkornMobile::ToldWarnings::isNews(told, result)) {
         logger.debug("%ls: %ls (%ls)", qUtf16Printable(subjectText), qUtf16Printable(result), qUtf16Printable(details));
     } else {
         logger.warning("%ls: %ls (%ls)", qUtf16Printable(subjectText), qUtf16Printable(result),

@@ -6,6 +6,7 @@
 #include "onlinestatus.h"
 #include "platformservice.h"
 #include "replysizelimit.h"
+#include "toldwarnings.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -119,11 +120,21 @@ RequestFailure RequestFailure::malformed(const QNetworkReply *reply, const QStri
 
 RequestFailure RequestFailure::asItsKind(RequestFailure failure, const QNetworkReply *reply)
 {
-    if (const auto kind = reply ? WebRequest::of(reply->request()) : nullptr; kind && failure.failed()) {
+    const auto kind = reply ? WebRequest::of(reply->request()) : nullptr;
+    if (kind && failure.failed()) {
         failure.m_request = kind;
         failure.m_credentials = kind->credentials;
+    } else if (kind) {
+        // The server answers this kind again: its next failure is news.
+        RequestFailure answered{*kind, OtherFailure, reply->url().isEmpty() ? reply->request().url() : reply->url()};
+        ToldWarnings::forget(answered.toldSubject());
     }
     return failure;
+}
+
+QString RequestFailure::toldSubject() const
+{
+    return QStringLiteral("request %1 at %2").arg(QLatin1String(m_request ? m_request->name : ""), server());
 }
 
 RequestFailure RequestFailure::judge(const QNetworkReply *reply, Credentials credentials)
@@ -278,8 +289,9 @@ QString RequestFailure::logText() const
 
 void RequestFailure::log(const QLoggingCategory &category) const
 {
-    if (failed())
-        qCWarning(category, "%ls", qUtf16Printable(redactSecrets(logText())));
+    if (!failed())
+        return;
+    ToldWarnings::tell(category, toldSubject(), redactSecrets(logText()));
 }
 
 const WebRequest &WebRequest::declare(const WebRequest &request)

@@ -96,10 +96,13 @@ public:
     // For the log: the kind's name, the cause's name, the HTTP status of the answer (none
     // where no answer came) and Qt's own text.
     QString logText() const;
-    // One warning line of logText() in the caller's category, secrets left out.
+    // One warning line of logText() in the caller's category, secrets left out; the same
+    // failure of the same kind at the same server again, with no answer in between, only as
+    // a debug line (ToldWarnings).
     void log(const QLoggingCategory &category) const;
 
 private:
+    QString toldSubject() const;
     static RequestFailure judge(const QNetworkReply *reply, Credentials credentials);
     // The failure told as one of the kind the reply's request was marked with, if any.
     static RequestFailure asItsKind(RequestFailure failure, const QNetworkReply *reply);

@@ -190,8 +190,6 @@ private:
     State m_state = IdleState;
     std::optional<ReloadMode> m_pendingReload;
     QString m_errorString;
-    // The failure to have an archive that the log told last, until an archive is had again.
-    QString m_toldArchiveFailure;
     FirmwareTarget m_target = FirmwareTarget::UnknownController;
     double m_progress = 0;
 };

@@ -43,14 +43,11 @@ const ValkornMobile::WebRequest &ArchiveDownload = ValkornMobile::WebRequest::de
         {"firmware archive", "OrvoControl::FirmwareListModel",
          QT_TRANSLATE_NOOP("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")});
 
-// The failure for the window. The log tells it once, `told` holding the one told last: every
-// target and every retry a minute meets the same unreachable cloud, and the same line again
-// says nothing new.
-QString downloadFailureText(const ValkornMobile::RequestFailure &failure, QString &told)
+// The failure for the window; the log tells it once, as every target and every retry a
+// minute meets the same unreachable cloud (RequestFailure::log).
+QString downloadFailureText(const ValkornMobile::RequestFailure &failure)
 {
-    const auto text = failure.logText();
-    if (std::exchange(told, text) != text)
-        failure.log(lcFirmwareModel());
+    failure.log(lcFirmwareModel());
     return failure.text();
 }
 
@@ -110,8 +107,7 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
     if (!manager || ValkornMobile::isNetworkNotAccessible(manager)) {
         fallBack(*context, target,
                  downloadFailureText(ValkornMobile::RequestFailure{ArchiveDownload, ValkornMobile::RequestFailure::Offline,
-                                                                   context->request.url()},
-                                     m_toldArchiveFailure));
+                                                                   context->request.url()}));
         return;
     }
 
@@ -122,10 +118,9 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, reply->readAll(), "Update check for firmware file (%s)",
                             firmwareTargetKey(target));
         if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
-            fallBack(context, target, downloadFailureText(failure, m_toldArchiveFailure));
+            fallBack(context, target, downloadFailureText(failure));
             return;
         }
-        m_toldArchiveFailure.clear();
 
         // A pipe in the copy's place would hold the digest's read.
         QFile localCopy{context.databaseFileName};
@@ -194,7 +189,7 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, QByteArray{}, "Download of firmware file (%s)", firmwareTargetKey(target));
         if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
             delete temporaryFile; // removes the unfinished file at once
-            fallBack(context, target, downloadFailureText(failure, m_toldArchiveFailure));
+            fallBack(context, target, downloadFailureText(failure));
             return;
         }
         store();

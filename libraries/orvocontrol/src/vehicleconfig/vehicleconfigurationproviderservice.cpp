@@ -15,6 +15,7 @@
 #include "platformservice.h"
 #include "requestfailure.h"
 #include "runawaywatch.h"
+#include "toldwarnings.h"
 #include "translationsmodel.h"
 
 #include "httpsupport.h"
@@ -621,11 +622,14 @@ void VehicleConfigurationProviderService::loadLocalProvider()
         ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderOriginFile, originPath,
                                        ValkornMobile::LocalFile::Reading, originFault, ProviderConsequence);
     }
+    // Loaded again at every sign-in and update: a file still missing is no news.
+    const auto told = QStringLiteral("local provider");
     if (fault == ValkornMobile::FileFault::Missing) {
         clearLocalProvider();
-        qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
+        ValkornMobile::ToldWarnings::tell(lcConfigProvider(), told, path + QStringLiteral(" not found, using fallback only"));
         return;
     }
+    ValkornMobile::ToldWarnings::forget(told);
     if (fault != ValkornMobile::FileFault::None) {
         clearLocalProvider();
         ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderFile, path, ValkornMobile::LocalFile::Reading, fault,

@@ -8,6 +8,7 @@
 #include "privacygate_p.h"
 #include "replysizelimit.h"
 #include "requestfailure.h"
+#include "toldwarnings.h"
 #include "webservicesettings_p.h"
 
 #include <QCoreApplication>
@@ -547,8 +548,11 @@ void AbstractWebServiceRequest::parseResponse(const QNetworkReply *reply, const 
 
     m_result = createResultFromResponse(root);
     const auto code = m_result.isEmpty() ? EmptyResult : verifyResult();
-    if (code != NoError)
+    if (code != NoError) {
         reportError(code, tr("The request result is invalid"));
+        return;
+    }
+    ValkornMobile::ToldWarnings::forget(toldSubject(NetworkError));
 }
 
 void AbstractWebServiceRequest::reportError(ErrorCode code, const QString &text, const ValkornMobile::SourceLocation &location)
@@ -557,14 +561,28 @@ void AbstractWebServiceRequest::reportError(ErrorCode code, const QString &text,
     setRunning(false);
 }
 
+// A service out of reach is news again once it answers; its refusal of a request (a unit's
+// report it finds wrong) is not, when it accepts another unit's.
+QString AbstractWebServiceRequest::toldSubject(ErrorCode code) const
+{
+    return QLatin1String(metaObject()->className()) + QLatin1String(code == NetworkError ? " unanswered" : " refused");
+}
+
 void AbstractWebServiceRequest::announceError(ErrorCode code, const QString &text, const ValkornMobile::SourceLocation &location)
 {
     m_errorCode = code;
     m_errorString = text;
     m_result.clear();
-    QMessageLogger{location.fileName(), static_cast<int>(location.line()), location.functionName(),
-                   lcServiceRequest().categoryName()}
-            .warning("%s: An error occurred (%s): %ls", metaObject()->className(), keyText(code), qUtf16Printable(text));
+    // Every request of a kind meets the same refusal or the same unreachable service until it
+    // answers again: told once.
+    const QMessageLogger logger{location.fileName(), static_cast<int>(location.line()), location.functionName(),
+                                lcServiceRequest().categoryName()};
+    const auto message = QStringLiteral("%1: An error occurred (%2): %3")
+                                 .arg(QLatin1String(metaObject()->className()), QLatin1String(keyText(code)), text);
+    if (ValkornMobile::ToldWarnings::isNews(toldSubject(code), message))
+        logger.warning("%ls", qUtf16Printable(message));
+    else
+        logger.debug("%ls", qUtf16Printable(message));
     emit errorOccured(code, text);
 }
 

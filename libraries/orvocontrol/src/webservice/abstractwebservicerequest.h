@@ -251,6 +251,8 @@ private:
     void announceError(ErrorCode code, const QString &text,
                        const ValkornMobile::SourceLocation &location = ValkornMobile::SourceLocation::current());
     int errorCodeValue() const { return m_errorCode; }
+    // What the log's memory of told warnings (ToldWarnings) knows this kind of error by.
+    QString toldSubject(ErrorCode code) const;
     void setRunning(bool running);
     void networkRequestFinished();
     void parseResponse(const QNetworkReply *reply, const QByteArray &data);
