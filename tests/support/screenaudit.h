@@ -30,8 +30,10 @@
 #include "windowtesting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace ScreenAudit {
 
@@ -285,9 +287,12 @@ inline QString pending(QQuickWindow *window, int *runningTimers)
 inline QString waitForRest(QQuickWindow *window, const std::function<QString()> &busy = {}, int limitMs = 30000)
 {
     constexpr qint64 StillMs = 250;
-    int frames = 0;
-    const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
+    // Counted in the render thread, which may still be in the slot when the wait has ended
+    // and disconnected: the count lives as long as the connection's copy of it.
+    const auto swapped = std::make_shared<std::atomic<int>>(0);
+    const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [swapped] { ++*swapped; },
                                           Qt::DirectConnection);
+    const auto frames = [&swapped] { return swapped->load(); };
     QByteArray state;
     QString why;
     QElapsedTimer since;
@@ -306,7 +311,7 @@ inline QString waitForRest(QQuickWindow *window, const std::function<QString()> 
         if (!why.isEmpty()) {
             state = std::move(now);
             since.restart();
-            framesSince = frames;
+            framesSince = frames();
             stillChecks = 0;
             return false;
         }
@@ -315,7 +320,7 @@ inline QString waitForRest(QQuickWindow *window, const std::function<QString()> 
         if (!timer || timer->runningAnimationCount() <= runningTimers)
             return stillChecks >= 3;
         why = QStringLiteral("animations run");
-        return stillChecks >= 3 && since.elapsed() >= StillMs && frames - framesSince >= 2;
+        return stillChecks >= 3 && since.elapsed() >= StillMs && frames() - framesSince >= 2;
     }, limitMs);
     QObject::disconnect(counter);
     return rested ? QString{} : why;
