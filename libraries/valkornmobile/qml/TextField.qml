@@ -65,6 +65,9 @@ FocusScope {
 
     Rectangle {
         id: background
+        // A field in a dialog has no ground of its own: a transparent rectangle brought to full
+        // opacity by the focus was drawn solid black by the scene graph in some window sizes.
+        visible: color.a > 0
         opacity: field._frameOpacity
         width: parent.width
         height: parent.height - (field.focusIndicatorPosition === TextField.ExternalFocusIndicator ? dpc(1) : 0)
