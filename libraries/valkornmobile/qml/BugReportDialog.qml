@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import Valkorn.Cloud 1.0
 
 // Collects an issue report and sends it through the feedback service, with the
@@ -84,7 +85,9 @@ Dialog {
         }
     }
 
-    contentDelegate: Column {
+    // In a small window the form is taller than the card: it scrolls between the title and
+    // the actions, which thus never cover a field.
+    contentDelegate: FocusScope {
         id: form
 
         readonly property string subject: subjectValidator.validatedText
@@ -109,7 +112,25 @@ Dialog {
             descriptionEdit.text = dialog._template
         }
 
-        spacing: dpr(9.6)
+        // Brings the field that takes the focus into view, with the room for its validator below.
+        function _follow(item) {
+            let row = item
+            while (row && row.parent !== fields)
+                row = row.parent
+            if (!row)
+                return
+            const children = fields.children
+            const next = children[Array.prototype.indexOf.call(children, row) + 1]
+            const bottom = next ? next.y + next.height : row.y + row.height
+            formFlickable.ensureRectVisible(Qt.rect(0, row.y, row.width, bottom - row.y))
+        }
+
+        readonly property Item _focusItem: Window.activeFocusItem
+        on_FocusItemChanged: _follow(_focusItem)
+
+        focus: true
+        implicitWidth: fields.implicitWidth
+        implicitHeight: fields.implicitHeight
         onVisibleChanged: {
             if (!visible)
                 return
@@ -122,108 +143,133 @@ Dialog {
                 reset()
         }
 
-        Item { width: inch(4); height: 0 }
+        ValkornFlickable {
+            id: formFlickable
+            readonly property bool scrolls: contentHeight > height + 0.5
+            anchors.fill: parent
+            // Clear of the scroll indicator only while there is something to scroll.
+            anchors.rightMargin: scrolls ? formIndicator.width + dp(4) : 0
+            contentHeight: fields.height
+            clip: true
 
-        TextField {
-            id: subjectField
-            width: parent.width
-            focus: true
-            placeholderText: _(qsTr("A short summary describing the issue"))
-            KeyNavigation.tab: customerIdField
-            TextFieldValidator { id: subjectValidator; minimumLength: 10; maximumLength: 60 }
-        }
-        // Room for the validator under the field.
-        Item { width: 1; height: subjectValidator.height }
+            Column {
+                id: fields
+                width: formFlickable.width
+                spacing: dpr(9.6)
 
-        Item { width: 1; height: spr(9.6) }
+                Item { width: inch(4); height: 0 }
 
-        TextField {
-            id: customerIdField
-            width: parent.width
-            placeholderText: _(qsTr("Customer Id"))
-            KeyNavigation.tab: nameField
-            TextFieldValidator { id: customerIdValidator; minimumLength: 6; maximumLength: 20 }
-        }
-        Item { width: 1; height: customerIdValidator.height }
+                TextField {
+                    id: subjectField
+                    width: parent.width
+                    focus: true
+                    placeholderText: _(qsTr("A short summary describing the issue"))
+                    KeyNavigation.tab: customerIdField
+                    TextFieldValidator { id: subjectValidator; minimumLength: 10; maximumLength: 60 }
+                }
+                // Room for the validator under the field.
+                Item { width: 1; height: subjectValidator.height }
 
-        TextField {
-            id: nameField
-            width: parent.width
-            placeholderText: _(qsTr("Your name (optional)"))
-            KeyNavigation.tab: emailField
-            TextFieldValidator { id: nameValidator; minimumLength: 0; maximumLength: 60 }
-        }
-        Item { width: 1; height: nameValidator.height }
+                Item { width: 1; height: spr(9.6) }
 
-        TextField {
-            id: emailField
-            width: parent.width
-            mode: TextField.Username
-            placeholderText: _(qsTr("Your email address (optional)"))
-            KeyNavigation.tab: dialog.equipmentIdVisible ? equipmentIdField : descriptionEdit
-            TextFieldValidator { id: emailValidator; minimumLength: 0; maximumLength: 60 }
-        }
-        Item { width: 1; height: emailValidator.height }
+                TextField {
+                    id: customerIdField
+                    width: parent.width
+                    placeholderText: _(qsTr("Customer Id"))
+                    KeyNavigation.tab: nameField
+                    TextFieldValidator { id: customerIdValidator; minimumLength: 6; maximumLength: 20 }
+                }
+                Item { width: 1; height: customerIdValidator.height }
 
-        Item { width: 1; height: spr(9.6); visible: dialog.equipmentIdVisible }
+                TextField {
+                    id: nameField
+                    width: parent.width
+                    placeholderText: _(qsTr("Your name (optional)"))
+                    KeyNavigation.tab: emailField
+                    TextFieldValidator { id: nameValidator; minimumLength: 0; maximumLength: 60 }
+                }
+                Item { width: 1; height: nameValidator.height }
 
-        TextField {
-            id: equipmentIdField
-            width: parent.width
-            visible: dialog.equipmentIdVisible
-            placeholderText: _(qsTr("The vehicle's equipment id (optional)"))
-            KeyNavigation.tab: descriptionEdit
-            TextFieldValidator { id: equipmentIdValidator; minimumLength: 0; maximumLength: 60 }
-        }
-        Item { width: 1; height: equipmentIdValidator.height; visible: dialog.equipmentIdVisible }
+                TextField {
+                    id: emailField
+                    width: parent.width
+                    mode: TextField.Username
+                    placeholderText: _(qsTr("Your email address (optional)"))
+                    KeyNavigation.tab: dialog.equipmentIdVisible ? equipmentIdField : descriptionEdit
+                    TextFieldValidator { id: emailValidator; minimumLength: 0; maximumLength: 60 }
+                }
+                Item { width: 1; height: emailValidator.height }
 
-        Item {
-            width: parent.width
-            height: spr(160)
+                Item { width: 1; height: spr(9.6); visible: dialog.equipmentIdVisible }
 
-            ValkornFlickable {
-                id: descriptionFlickable
-                anchors.fill: parent
-                contentHeight: descriptionEdit.height
-                clip: true
+                TextField {
+                    id: equipmentIdField
+                    width: parent.width
+                    visible: dialog.equipmentIdVisible
+                    placeholderText: _(qsTr("The vehicle's equipment id (optional)"))
+                    KeyNavigation.tab: descriptionEdit
+                    TextFieldValidator { id: equipmentIdValidator; minimumLength: 0; maximumLength: 60 }
+                }
+                Item { width: 1; height: equipmentIdValidator.height; visible: dialog.equipmentIdVisible }
 
-                TextEdit {
-                    id: descriptionEdit
-                    // The validator reads the text the way it reads a field's.
-                    readonly property color textColor: color
-                    // Clear of the scroll indicator.
-                    width: descriptionFlickable.width - descriptionIndicator.width
-                    wrapMode: TextEdit.Wrap
-                    selectByMouse: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
-                    // Paler while it waits to be written over, but still to be read.
-                    color: activeFocus ? dialog.textColor : interfaceStyle.dialogBrightTextColor
-                    selectionColor: interfaceStyle.selectionColor
-                    font.family: "Roboto"
-                    font.pixelSize: spr(14)
-                    // The actions follow the description, so that "Send" can be reached.
-                    Keys.onTabPressed: (dialog.firstActionButton || subjectField).forceActiveFocus(Qt.TabFocusReason)
-                    onCursorRectangleChanged: descriptionFlickable.ensureRectVisible(cursorRectangle)
+                Item {
+                    width: parent.width
+                    height: spr(160)
+
+                    ValkornFlickable {
+                        id: descriptionFlickable
+                        anchors.fill: parent
+                        contentHeight: descriptionEdit.height
+                        clip: true
+
+                        TextEdit {
+                            id: descriptionEdit
+                            // The validator reads the text the way it reads a field's.
+                            readonly property color textColor: color
+                            // Clear of the scroll indicator.
+                            width: descriptionFlickable.width - descriptionIndicator.width
+                            wrapMode: TextEdit.Wrap
+                            selectByMouse: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+                            // Paler while it waits to be written over, but still to be read.
+                            color: activeFocus ? dialog.textColor : interfaceStyle.dialogBrightTextColor
+                            selectionColor: interfaceStyle.selectionColor
+                            font.family: "Roboto"
+                            font.pixelSize: spr(14)
+                            // The actions follow the description, so that "Send" can be reached.
+                            Keys.onTabPressed: (dialog.firstActionButton || subjectField).forceActiveFocus(Qt.TabFocusReason)
+                            onCursorRectangleChanged: descriptionFlickable.ensureRectVisible(cursorRectangle)
+                        }
+                    }
+
+                    // The template alone runs past the box in some languages: it says that the text
+                    // goes on below.
+                    ScrollIndicator {
+                        id: descriptionIndicator
+                        anchors.right: parent.right
+                        height: parent.height
+                        flickable: descriptionFlickable
+                        keyBindings: ScrollIndicatorBehavior.None
+                    }
+                }
+
+                TextFieldValidator {
+                    id: descriptionValidator
+                    anchors.top: undefined
+                    anchors.right: parent.right
+                    textField: descriptionEdit
+                    minimumLength: 150
+                    maximumLength: 1000
                 }
             }
-
-            // The template alone runs past the box in some languages: it says that the text
-            // goes on below.
-            ScrollIndicator {
-                id: descriptionIndicator
-                anchors.right: parent.right
-                height: parent.height
-                flickable: descriptionFlickable
-                keyBindings: ScrollIndicatorBehavior.None
-            }
         }
 
-        TextFieldValidator {
-            id: descriptionValidator
-            anchors.top: undefined
+        ScrollIndicator {
+            id: formIndicator
             anchors.right: parent.right
-            textField: descriptionEdit
-            minimumLength: 150
-            maximumLength: 1000
+            height: parent.height
+            flickable: formFlickable
+            // The keys belong to the fields; the form follows the focus instead.
+            keyBindings: ScrollIndicatorBehavior.None
         }
     }
 }

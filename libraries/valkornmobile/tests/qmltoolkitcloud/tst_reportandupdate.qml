@@ -213,6 +213,47 @@ TestCase {
         compare(sent[0].body.submitLogFile, false)
     }
 
+    // A window lower than the form: the form scrolls inside the card, shows that it does, and
+    // every field the tab key reaches comes into view between the title and the actions.
+    function test_formScrollsInALowWindow() {
+        const dialog = openReport()
+        const form = dialog.contentItem
+        // The card may take what the window leaves it: here two thirds of the form's height.
+        window.width = 720
+        window.height = Math.round(window.height - dialog.maximumSize.height + 2 / 3 * dialog.implicitHeight)
+        tryVerify(function () { return dialog.height < dialog.implicitHeight }, 20000)
+        verify(dialog.y >= 0 && dialog.y + dialog.height <= window.contentItem.height,
+               "card %1+%2 in a window of %3".arg(dialog.y).arg(dialog.height).arg(window.contentItem.height))
+        verify(form.height < form.implicitHeight)
+        let indicator = null
+        for (let i = 0; i < form.children.length; ++i) {
+            if (form.children[i].flickable !== undefined)
+                indicator = form.children[i]
+        }
+        verify(indicator)
+        tryVerify(function () { return indicator.visible && indicator.opacity > 0.5 }, 20000)
+
+        tryVerify(function () { window.requestActivate(); return form.subjectField.activeFocus }, 20000)
+        const top = form.mapToItem(dialog, 0, 0).y
+        const bottom = dialog.actionBar.y
+        const seen = []
+        for (let step = 0; step < 6; ++step) {
+            const focused = window.activeFocusItem
+            // The description's box, not its text, which runs on inside the box.
+            const shown = focused === form.descriptionEdit ? focused.parent.parent : focused
+            tryVerify(function () {
+                const place = shown.mapToItem(dialog, 0, 0)
+                return place.y >= top - 0.5 && place.y + shown.height <= bottom + 0.5
+            }, 20000, "%1 at %2 outside %3..%4".arg(String(shown)).arg(shown.mapToItem(dialog, 0, 0).y).arg(top).arg(bottom))
+            seen.push(focused)
+            if (focused === form.descriptionEdit)
+                break
+            keyClick(Qt.Key_Tab)
+        }
+        compare(seen[seen.length - 1], form.descriptionEdit)
+        compare(seen.length, 6)
+    }
+
     SignalSpy { id: latestSpy; target: DeploymentService; signalName: "latestVersionChanged" }
 
     function release(entries) {
