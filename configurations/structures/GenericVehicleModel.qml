@@ -11,7 +11,9 @@ VehicleModel {
     property Sensor oilPressureSensor1
     property Sensor oilPressureSensor2
 
-    readonly property int bodyType: readingOf(sensor("bodyType"), BodyType.NoBody)
+    // Without the reading the unit's structure still tells the body, so that the ports of
+    // its own wiring are read and not those of another body.
+    readonly property int bodyType: readingOf(sensor("bodyType"), orvo3Connected ? DtsClient.structureBodyType : BodyType.NoBody)
     readonly property bool isRollOffTipper: bodyType === BodyType.HLQ || bodyType === BodyType.HLW
     readonly property bool isRollOffTipperFacelift: bodyType === BodyType.HLW
     readonly property bool isSkipHandler: bodyType === BodyType.SKX7_10 || bodyType === BodyType.SKX12_16

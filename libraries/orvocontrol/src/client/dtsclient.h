@@ -75,6 +75,8 @@ class ORVOCONTROL_EXPORT DtsClient : public QObject, public ValkornMobile::Servi
     Q_PROPERTY(QString customizedName READ customizedName NOTIFY customizedNameChanged)
     Q_PROPERTY(QString structureName READ structureName NOTIFY structureIdChanged)
     Q_PROPERTY(int structureId READ structureId NOTIFY structureIdChanged)
+    // The body type that the unit's structure stands for, for models whose body-type reading is missing.
+    Q_PROPERTY(int structureBodyType READ structureBodyType NOTIFY structureIdChanged)
     Q_PROPERTY(int signalStrength READ signalStrength NOTIFY signalStrengthChanged)
     Q_PROPERTY(OrvoControl::RawDataModel *dataModel READ dataModel CONSTANT)
     Q_PROPERTY(OrvoControl::DtcListModel *dtcList READ dtcList CONSTANT)
@@ -149,6 +151,7 @@ public:
     QString equipmentNumber() const { return m_vehicle.equipmentNumber; }
     QString customizedName() const { return m_vehicle.customizedName; }
     int structureId() const { return m_vehicle.structureId; }
+    int structureBodyType() const;
     QString structureName() const;
     int signalStrength() const { return m_device.signalStrength(); }
     RawDataModel *dataModel() const { return m_dataModel; }

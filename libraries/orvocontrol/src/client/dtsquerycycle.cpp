@@ -109,6 +109,14 @@ QString versionOfMonitor(const QJsonObject &identification, const QString &monit
 
 } // namespace
 
+int DtsClient::structureBodyType() const
+{
+    const auto it = std::find_if(std::begin(BodyStructures), std::end(BodyStructures), [this](const BodyStructure &row) {
+        return static_cast<int>(row.structureId) == m_vehicle.structureId;
+    });
+    return it != std::end(BodyStructures) ? static_cast<int>(it->bodyType) : static_cast<int>(BodyType::NoBody);
+}
+
 void DtsClient::queryAllData()
 {
     if (m_actualSessionType == SessionTypes::RemoteControl)
