@@ -433,8 +433,12 @@ void ScreenAuditTest::showReadings(const Visit &visit, const QString &tag)
             // What the generation reports: a sensor it does not have shows nowhere.
             if (!sensor || !sensor->available() || sensor->entryId() == EntryId::None || entries.contains(sensor->entryId()))
                 continue;
-            // A reading of a type with no upper limit (the query cycle's own timing) keeps its
-            // last value, so that the screen comes to rest.
+            // The query cycle's timing is measured by the program, not reported by the unit:
+            // no state of the unit takes it away or drives it to a limit.
+            if (sensor->entryId() >= EntryId::ProfilingFirst && sensor->entryId() <= EntryId::ProfilingLast)
+                continue;
+            // A reading of a type with no upper limit keeps its last value, so that the screen
+            // comes to rest.
             auto value = limits ? upperLimit(sensor->entryId()) : std::optional<QVariant>{QVariant{}};
             if (!value && sensor->entry().isValid())
                 value = sensor->entry();
