@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -537,6 +538,20 @@ inline QStringList elidedTexts(const Scene &scene)
     return faults;
 }
 
+// Texts that show a script's word for a value that is not there ("unknown: undefined",
+// "NaN %") where the reader should see the value missing in the language shown.
+inline QStringList scriptValueTexts(const Scene &scene)
+{
+    static const QRegularExpression scriptWord{QStringLiteral("\\b(undefined|NaN|null)\\b")};
+    QStringList faults;
+    for (const auto item : scene.shown) {
+        const auto text = shownText(item);
+        if (const auto match = scriptWord.match(text); match.hasMatch())
+            faults.append(QStringLiteral("%1 shows \"%2\" for a value: \"%3\"").arg(describe(item), match.captured(1), text));
+    }
+    return faults;
+}
+
 // What a reader gets of a text: its whole text, what of it shows, and how it was cut. A text
 // shows its lines that stand in view (at least half of their height inside every clipping
 // parent and the window), each with the letters that stand in view, and an ellipsis where
@@ -872,6 +887,7 @@ inline QStringList audit(QQuickWindow *window, const QImage &frame)
             faults.append(cover.fault);
     }
     faults += elidedTexts(scene);
+    faults += scriptValueTexts(scene);
     faults += cutTexts(scene);
     faults += overflowingInputs(scene);
     faults += indistinctTexts(scene);

@@ -55,7 +55,11 @@ SensorGroup {
         id: truckType
         property string vendorName: typeof value === "number" ? VehicleService.vendorName(value) : ""
         entryId: EntryId.StateTruckType
-        valueText: vendorName !== "" ? vendorName.replace("|", " ") : qsTr("Unknown Type %1").arg(value)
+        valueText: {
+            if (vendorName !== "")
+                return vendorName.replace("|", " ")
+            return value !== undefined && value !== null ? qsTr("Unknown Type %1").arg(value) : missingValueText()
+        }
         status: vendorName !== "" ? Status.Good : Status.Unknown
     }
 

@@ -8,6 +8,8 @@ Sensor {
     readonly property bool hasVoltage: !isSwitch && !!entry && typeof entry.voltage === "number"
 
     function stateText(state) {
+        if (state === undefined || state === null)
+            return missingValueText()
         const texts = [qsTr("open"), qsTr("low"), qsTr("high"), qsTr("error")]
         const number = Number(state)
         return number >= 0 && number < texts.length && Number.isInteger(number)

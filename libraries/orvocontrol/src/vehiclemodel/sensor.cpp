@@ -270,11 +270,16 @@ QString Sensor::valueText() const
     return derivedValueText();
 }
 
+QString Sensor::missingValueText() const
+{
+    return tr("n/a");
+}
+
 QString Sensor::derivedValueText() const
 {
     const auto current = value();
     if (current == m_invalidValue)
-        return tr("n/a");
+        return missingValueText();
 
     const auto raw = rawValue();
     if (!raw.isNull()) {

@@ -108,6 +108,8 @@ public:
     void setSideViewPosition(const QPointF &position);
     void setRearViewPosition(const QPointF &position);
 
+    // What a value the unit did not report reads as, for models that write their own texts.
+    Q_INVOKABLE QString missingValueText() const;
     Q_INVOKABLE void resetAvailable();
     Q_INVOKABLE void resetLabel();
     Q_INVOKABLE void resetLongLabel();
