@@ -75,6 +75,9 @@ constexpr qint64 LongestStallMs = 400;
 #else
 constexpr qint64 LongestStallMs = 200;
 #endif
+// A document host's start, end or answer, where only a fault keeps it from coming: two cores
+// under the sanitizers beside other tests took a host more than ten seconds to appear.
+constexpr int HostEventMs = 60000;
 
 QStringList s_messages;
 QStringList s_warnings;
@@ -1422,7 +1425,7 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
     QVERIFY(m_providers->hasLocalProvider());
     const auto before = ValkornMobile::LocalFileNotices::get()->texts();
     const auto kill = [signal] {
-        QVERIFY(QTest::qWaitFor([] { return !documentHosts().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([] { return !documentHosts().isEmpty(); }, HostEventMs));
         for (const auto pid : documentHosts())
             QCOMPARE(::kill(pid_t(pid), signal), 0);
     };
@@ -1430,11 +1433,11 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
     if (host == QLatin1String("provider")) {
         QSignalSpy changed{m_providers, &VehicleConfigurationProviderService::answersChanged};
         kill();
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(HostEventMs));
         QVERIFY(!m_providers->hasLocalProvider());
         QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
         m_providers->loadLocalProvider();
-        QTRY_VERIFY_WITH_TIMEOUT(m_providers->hasLocalProvider(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_providers->hasLocalProvider(), HostEventMs);
         QCOMPARE(m_providers->vendorName(5), QStringLiteral("Outside %1").arg(row));
     } else {
         // Long enough to find the trial's host running; the provider's host stays out of it.
@@ -1453,12 +1456,12 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
             called = true;
             loaded = model;
         });
-        QVERIFY(QTest::qWaitFor([&providerHosts] { return documentHosts().size() > providerHosts.size(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&providerHosts] { return documentHosts().size() > providerHosts.size(); }, HostEventMs));
         for (const auto pid : documentHosts()) {
             if (!providerHosts.contains(pid))
                 QCOMPARE(::kill(pid_t(pid), signal), 0);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(called, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(called, HostEventMs);
         QCOMPARE(loaded, nullptr);
         OrvoControl::DocumentHost::setLimits(limits);
         const std::unique_ptr<VehicleModel> again{load(url)};
