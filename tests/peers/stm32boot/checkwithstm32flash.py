@@ -9,6 +9,7 @@ import random
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -36,13 +37,28 @@ def main():
         run("stm32flash", "-m", "8n1", "-b", "57600", "-w", hex_image, "-v", path)
         run("stm32flash", "-m", "8n1", "-u", path)
         run("stm32flash", "-m", "8n1", "-g", "0x08004000", path)
+        events = []
+
+        def until(name):
+            for line in simulator.stdout:
+                events.append(json.loads(line))
+                if events[-1]["event"] == name:
+                    return True
+            return False
+
+        # Only a fault keeps an event away: then the simulator is ended, and its output with it.
+        watchdog = threading.Timer(60, simulator.kill)
+        watchdog.start()
+        # stm32flash may end before the simulator has taken the Go's last bytes from the
+        # terminal: the dump is asked for once the Go is seen, not before.
+        if not until("go"):
+            sys.exit("Go not seen: %s" % sorted(set(event["event"] for event in events)))
         simulator.stdin.write(json.dumps({"cmd": "dump", "path": dump}) + "\n")
         simulator.stdin.flush()
-        events = []
-        for line in simulator.stdout:
-            events.append(json.loads(line))
-            if events[-1]["event"] == "dumped":
-                break
+        dumped = until("dumped")
+        watchdog.cancel()
+        if not dumped:
+            sys.exit("no dump: %s" % sorted(set(event["event"] for event in events)))
         run("srec_cmp", hex_image, "-intel", dump, "-binary", "-offset", "0x08000000",
             "-crop", "-within", hex_image, "-intel")
         simulator.stdin.close()
