@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,6 +58,7 @@ constexpr int WaitMs = 15000;
 // the retranslation the texts never change, however long the wait.
 constexpr int AtOnceMs = 5000;
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
+constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr int AllRoles = 31;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 const auto Catalogues = QStringLiteral(VALKORN_TRANSLATIONS);
@@ -98,6 +100,8 @@ private slots:
     void settingsScreenTurnsAtOnce();
     void readingsFollowTheLanguage_data();
     void readingsFollowTheLanguage();
+    void everyScreenOutlivesALanguageChange_data();
+    void everyScreenOutlivesALanguageChange();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -321,6 +325,36 @@ void LanguagesTest::readingsFollowTheLanguage()
                                     .arg(row->property("valueWidth").toReal())));
     }
     screenshot(QStringLiteral("readings-%1-%2").arg(language, style));
+}
+
+void LanguagesTest::everyScreenOutlivesALanguageChange_data()
+{
+    QTest::addColumn<int>("screen");
+    const auto screens = QMetaEnum::fromType<ScreenId::Value>();
+    for (int i = 0; i < screens.keyCount(); ++i) {
+        if (screens.value(i) != ScreenId::InvalidScreen)
+            QTest::newRow(screens.key(i)) << screens.value(i);
+    }
+}
+
+// Every screen of the program's table, once visited, outlives a change of language while it
+// is open (to Polish here, back to English as the next row begins): every binding is evaluated again then, also those of items that keep a state of
+// their own (a map and its plug-in, a list's delegates). The Orvo2 truck opens the error
+// guide's screens too; a screen that no connected truck leads to is named and left out.
+void LanguagesTest::everyScreenOutlivesALanguageChange()
+{
+    QFETCH(int, screen);
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
+    QVERIFY(connectTruck(Orvo2Truck));
+    if (!selectScreen(screen))
+        QSKIP(qPrintable(QStringLiteral("no connected truck leads to this screen; shown is %1")
+                                 .arg(QString::fromLatin1(QMetaEnum::fromType<ScreenId::Value>().valueToKey(
+                                         navigator()->currentScreen())))));
+    // The next row's first step turns it back to English while this screen is still open.
+    QVERIFY(chooseLanguage(QStringLiteral("pl_PL")));
+    QCOMPARE(navigator()->currentScreen(), screen);
+    QVERIFY(!window()->grabWindow().isNull());
+    screenshot(QStringLiteral("outlived-") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 int main(int argc, char *argv[])

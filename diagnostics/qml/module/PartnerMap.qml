@@ -254,28 +254,26 @@ ApplicationScreen {
                 pinCount = nearby.rowCount()
             }
 
-            // A plug-in waits for every parameter to have a value, and an empty token counts
-            // as none: without a token its parameters stay out.
-            property list<QtObject> _tokenParameters: [
-                PluginParameter { name: "mapbox.access_token"; value: screen._accessToken },
-                PluginParameter { name: "mapboxgl.access_token"; value: screen._accessToken }
-            ]
-            property list<QtObject> _otherParameters: [
-                PluginParameter { name: "mapbox.mapping.highdpi_tiles"; value: true },
-                PluginParameter { name: "mapboxgl.mapping.use_fbo"; value: true },
-                PluginParameter { name: "useragent"; value: Qt.application.name + "/" + Qt.application.version }
-            ]
-
             plugin: Plugin {
                 preferred: screen.mapPlugins
-                parameters: {
-                    const chosen = []
-                    for (let i = 0; screen._accessToken !== "" && i < map._tokenParameters.length; ++i)
-                        chosen.push(map._tokenParameters[i])
-                    for (let i = 0; i < map._otherParameters.length; ++i)
-                        chosen.push(map._otherParameters[i])
-                    return chosen
-                }
+                // A fixed list, never a list bound anew: a language change evaluates every
+                // binding again, and a plug-in given its parameters again starts over under a
+                // map that still draws with its old engine. A plug-in waits for every parameter
+                // to have a value, and an empty token counts as none: without a token its two
+                // parameters go by a name no plug-in reads.
+                parameters: [
+                    PluginParameter {
+                        name: screen._accessToken !== "" ? "mapbox.access_token" : "valkorn.no_access_token"
+                        value: screen._accessToken !== "" ? screen._accessToken : "none"
+                    },
+                    PluginParameter {
+                        name: screen._accessToken !== "" ? "mapboxgl.access_token" : "valkorn.no_access_token_gl"
+                        value: screen._accessToken !== "" ? screen._accessToken : "none"
+                    },
+                    PluginParameter { name: "mapbox.mapping.highdpi_tiles"; value: true },
+                    PluginParameter { name: "mapboxgl.mapping.use_fbo"; value: true },
+                    PluginParameter { name: "useragent"; value: Qt.application.name + "/" + Qt.application.version }
+                ]
             }
             minimumZoomLevel: 7
             maximumZoomLevel: 17
