@@ -18,8 +18,11 @@ Column {
     // would not show that colour as it is.
     readonly property font _statusFont: Qt.font({"family": "Roboto", "weight": Font.Normal, "pixelSize": spr(14.4)})
 
+    function inStatusColour(sensor) {
+        return !!sensor && sensor.status >= Status.Notify
+    }
     function fontFor(sensor) {
-        return sensor && sensor.status >= Status.Notify ? _statusFont : _font
+        return inStatusColour(sensor) ? _statusFont : _font
     }
 
     function sortKey(sensor) {
@@ -57,7 +60,7 @@ Column {
                 continue
             ++count
             const text = shownValue(sensor)
-            const metrics = fontFor(sensor) === _statusFont ? statusMetrics : lightMetrics
+            const metrics = inStatusColour(sensor) ? statusMetrics : lightMetrics
             // As the row shows a missing value.
             value = Math.max(value, metrics.advanceWidth(text === undefined || text === null ? qsTr("n/a") : String(text)))
             if (showsUnit(sensor))

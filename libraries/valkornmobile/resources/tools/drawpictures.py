@@ -102,16 +102,13 @@ def box(x0, y0, x1, y1):
 def icon_shapes(name):
     lower = name.lower()
     w = 0.1
-    # The status marks beside readings are small: at the usual stroke anti-aliasing left
-    # them faint, so theirs is twice as heavy.
-    if lower == "check":
-        return [line([(0.2, 0.52), (0.42, 0.74), (0.8, 0.3)], 2 * w)]
-    if lower == "cross":
-        return [line([(0.25, 0.25), (0.75, 0.75)], 2 * w), line([(0.75, 0.25), (0.25, 0.75)], 2 * w)]
+    # The status marks beside readings ("check", "cross") are small: at the usual stroke
+    # anti-aliasing left them faint, so theirs is twice as heavy.
+    mark = 2 * w if lower in ("check", "cross") else w
     if lower in ("check", "ok", "selected", "resultok", "accepted_param", "slideryes") or lower.endswith("_ok"):
-        return [line([(0.2, 0.52), (0.42, 0.74), (0.8, 0.3)], w)]
+        return [line([(0.2, 0.52), (0.42, 0.74), (0.8, 0.3)], mark)]
     if lower in ("cross", "cancel", "denied_param", "sliderno"):
-        return [line([(0.25, 0.25), (0.75, 0.75)], w), line([(0.75, 0.25), (0.25, 0.75)], w)]
+        return [line([(0.25, 0.25), (0.75, 0.75)], mark), line([(0.75, 0.25), (0.25, 0.75)], mark)]
     if lower in ("refresh", "menurefresh", "wait_param"):
         arc = lambda u, v, s: (ring(0.5, 0.5, 0.3, w)(u, v, s)
                                if math.atan2(v - 0.5, u - 0.5) < 2.4 else 0.0)
