@@ -26,6 +26,8 @@
 #include "platformservice.h"
 #include "simulatedtruck.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -1456,11 +1458,24 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
             called = true;
             loaded = model;
         });
-        QVERIFY(QTest::qWaitFor([&providerHosts] { return documentHosts().size() > providerHosts.size(); }, HostEventMs));
-        for (const auto pid : documentHosts()) {
-            if (!providerHosts.contains(pid))
-                QCOMPARE(::kill(pid_t(pid), signal), 0);
-        }
+        // A provider's host that the update replaced may still be ending: the trial's host is
+        // the one that was not there before, whatever the count.
+        const auto trialHosts = [&providerHosts] {
+            auto hosts = documentHosts();
+            hosts.erase(std::remove_if(hosts.begin(), hosts.end(), [&](qint64 pid) { return providerHosts.contains(pid); }),
+                        hosts.end());
+            return hosts;
+        };
+        // Whatever happens below, the load ends before the next test, which would otherwise
+        // find its model running.
+        const auto settle = qScopeGuard([&called, limits] {
+            OrvoControl::DocumentHost::setLimits(limits);
+            if (!QTest::qWaitFor([&called] { return called; }, 2 * HostEventMs))
+                qWarning("The model's load did not end");
+        });
+        QVERIFY(QTest::qWaitFor([&trialHosts] { return !trialHosts().isEmpty(); }, HostEventMs));
+        for (const auto pid : trialHosts())
+            QCOMPARE(::kill(pid_t(pid), signal), 0);
         QTRY_VERIFY_WITH_TIMEOUT(called, HostEventMs);
         QCOMPARE(loaded, nullptr);
         OrvoControl::DocumentHost::setLimits(limits);
