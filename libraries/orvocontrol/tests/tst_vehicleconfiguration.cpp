@@ -27,6 +27,7 @@
 #include "simulatedtruck.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -163,6 +164,12 @@ QList<qint64> documentHosts()
             hosts.append(pid);
     }
     return hosts;
+}
+
+// Ends a host from outside. One that ended meanwhile and was reaped is no longer there to end.
+bool endHost(qint64 pid, int signal)
+{
+    return ::kill(pid_t(pid), signal) == 0 || errno == ESRCH;
 }
 
 // A downloaded provider: its relative names are taken against its own address. Vendor 5
@@ -1429,7 +1436,7 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
     const auto kill = [signal] {
         QVERIFY(QTest::qWaitFor([] { return !documentHosts().isEmpty(); }, HostEventMs));
         for (const auto pid : documentHosts())
-            QCOMPARE(::kill(pid_t(pid), signal), 0);
+            QVERIFY(endHost(pid, signal));
     };
 
     if (host == QLatin1String("provider")) {
@@ -1475,7 +1482,7 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
         });
         QVERIFY(QTest::qWaitFor([&trialHosts] { return !trialHosts().isEmpty(); }, HostEventMs));
         for (const auto pid : trialHosts())
-            QCOMPARE(::kill(pid_t(pid), signal), 0);
+            QVERIFY(endHost(pid, signal));
         QTRY_VERIFY_WITH_TIMEOUT(called, HostEventMs);
         QCOMPARE(loaded, nullptr);
         OrvoControl::DocumentHost::setLimits(limits);
