@@ -56,7 +56,10 @@ inline bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, cons
         return false;
     static const QRegularExpression pattern{
         QStringLiteral(R"(^(?:(?:qrc|file):[^\n]*?\.(?:qml|js)(?::\d+)*: |<Unknown File>|QQml\w*:|QML \w+:))")};
-    return pattern.match(message).hasMatch();
+    // A console.warn of a document in no category of the program's own: a fault the
+    // document noticed itself.
+    static const QRegularExpression document{QStringLiteral(R"(\.(?:qml|js)$)")};
+    return pattern.match(message).hasMatch() || (context.file && document.match(QLatin1String(context.file)).hasMatch());
 }
 
 inline void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)

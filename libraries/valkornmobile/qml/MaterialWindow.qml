@@ -251,12 +251,17 @@ Window {
                 blocker.entries[i].description = entry.description
                 return
             }
-            if (entry.focusItem) {
-                if (entry.focusItem.forceActiveFocus === undefined)
-                    console.warn("Cannot restore focus for invalidated item: %1".arg(entry.description))
-                else
-                    entry.focusItem.forceActiveFocus()
+            if (!entry.focusItem)
+                return
+            if (entry.focusItem.forceActiveFocus !== undefined) {
+                entry.focusItem.forceActiveFocus()
+                return
             }
+            // What had the focus is gone meanwhile (a change of language builds a screen's
+            // actions and lists anew): the open screen takes it, so that the keys still reach it.
+            const current = Navigator.currentScreenItem
+            if (current)
+                current.forceActiveFocus()
             return
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.12
 import QtQuick.Window 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.Cloud 1.0
@@ -16,13 +17,18 @@ ApplicationScreen {
 
     signal privacyStatementRequested()
 
+    LoggingCategory {
+        id: logging
+        name: "valkorn.qml.settings"
+    }
+
     readonly property bool _feedbackUrlShown: String(FeedbackService.feedbackUrl) !== ""
 
     function _openFeedbackUrl() {
         const url = String(FeedbackService.feedbackUrl)
         // The desktop's handler gets nothing but a secure web address.
         if (!url.startsWith("https://")) {
-            console.warn("Not opening a feedback address that is not https:", url)
+            console.warn(logging, "Not opening a feedback address that is not https:", url)
             return
         }
         Qt.openUrlExternally(url)

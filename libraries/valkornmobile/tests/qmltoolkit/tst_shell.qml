@@ -86,6 +86,21 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    // A change of language may build the item that had the focus anew while a dialog holds it:
+    // the open screen takes the focus when the dialog goes, and the keys still reach it.
+    function test_focusGoesToTheScreenWhenItsHolderIsGone() {
+        const holder = Qt.createQmlObject("import QtQuick 2.15; FocusScope { width: 10; height: 10 }", window.firstScreen)
+        const dialog = Qt.createQmlObject("import QtQuick 2.15; FocusScope { width: 10; height: 10 }", window.contentItem)
+        holder.forceActiveFocus()
+        window.blockContentFor(dialog)
+        dialog.forceActiveFocus()
+        holder.destroy()
+        wait(0)
+        window.unblockContentFor(dialog)
+        verify(window.firstScreen.activeFocus)
+        dialog.destroy()
+    }
+
     function test_headerMixesSignalColours() {
         const header = window.header
         header.badSignalStrength = 10
