@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -298,9 +299,22 @@ inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId)
                  qPrintable(shownTexts(WindowTesting::itemProperty(window, "vehicleSelection"))));
         return false;
     }
-    WindowTesting::scrollIntoView(row);
-    QTest::mouseClick(window, Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
-    return true;
+    // A new order (by signal, by last connection) leaves the rows in place and gives them
+    // other vehicles: the row is looked for again until it still shows the device once it
+    // stands still. The click itself then takes the vehicle it was pressed on.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QPointer<QQuickItem> shown = row;
+        WindowTesting::scrollIntoView(row);
+        const auto point = WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12});
+        if (shown && shown->property("deviceId").toString() == deviceId) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, point);
+            return true;
+        }
+        if (!QTest::qWaitFor([&] { return (row = vehicleRow(window, deviceId)) != nullptr; }, WaitMs))
+            break;
+    }
+    qWarning("the row of %s did not stand still", qPrintable(deviceId));
+    return false;
 }
 
 // The folder `name` beside the test for its screenshots.

@@ -144,10 +144,18 @@ Column {
             width: list.width
             height: Math.max(picture.height, texts.height, strength.height) + list.topRowPadding + list.bottomRowPadding
             opacity: list.rowOpacity
+            // The list keeps its order by signal or by last connection, and a new order gives
+            // the rows other vehicles in place: a click takes the vehicle that its row showed
+            // when it was pressed, as long as that one is still listed.
+            property string _pressedDeviceId
+            onPressed: _pressedDeviceId = deviceId
+            onCanceled: _pressedDeviceId = ""
             onClicked: {
                 clickIndicator.start(row, row.mapToItem(row.parent, mouse.x, mouse.y))
-                if (!selectionLoader.item)
-                    list.vehicleSelected(entry)
+                const pressed = _pressedDeviceId === deviceId ? entry : list.vehicleAt(list.indexOfDevice(_pressedDeviceId))
+                _pressedDeviceId = ""
+                if (pressed && !selectionLoader.item)
+                    list.vehicleSelected(pressed)
             }
 
             Rectangle {

@@ -163,6 +163,14 @@ public:
         }
     }
 
+    Q_INVOKABLE void lose(const QString &deviceId)
+    {
+        for (const auto &device : qAsConst(m_devices)) {
+            if (device.id() == deviceId)
+                emit m_plugins.value(QStringLiteral("kvaser"))->deviceLost(device);
+        }
+    }
+
     Q_INVOKABLE void loseAll()
     {
         for (const auto &device : qAsConst(m_devices))

@@ -183,6 +183,37 @@ TestCase {
         compare(screen.currentFocusItem, rowFor(strong))
     }
 
+    // The rows keep their places when the order changes and show other vehicles: the click
+    // takes the vehicle under the press, wherever it went, or nothing once it is gone.
+    function test_clickTakesTheVehiclePressed_data() {
+        return [
+            {tag: "order unchanged", overtake: false, lose: false, expected: "pressed"},
+            {tag: "overtaken between press and release", overtake: true, lose: false, expected: "pressed"},
+            {tag: "overtaken and lost between press and release", overtake: true, lose: true, expected: "none"},
+        ]
+    }
+
+    function test_clickTakesTheVehiclePressed(data) {
+        const pressed = bench.discover({serial: 1, signal: 90, name: "M-QV 90"})
+        const other = bench.discover({serial: 2, signal: 40, name: "M-QV 40"})
+        waitForRowsInPlace(list("unknownVehicles"))
+        const row = rowFor(pressed)
+        mousePress(row)
+        if (data.overtake) {
+            bench.discover({serial: 2, signal: 95, name: "M-QV 40"})
+            compare(row.deviceId, other, "the row shows the other vehicle now")
+        }
+        if (data.lose)
+            bench.lose(pressed)
+        mouseRelease(row)
+        if (data.expected === "none") {
+            compare(selectedSpy.count, 0)
+            return
+        }
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0].deviceId, pressed)
+    }
+
     function test_keysWalkBothListsAndWrap() {
         bench.discover({serial: 1, known: true, name: "Known 1", equipmentNumber: "10000001"})
         bench.discover({serial: 2, known: true, name: "Known 2", equipmentNumber: "10000002"})
