@@ -4,8 +4,10 @@
 # full disk is filled; with "ro" for SIZE each FOLDER is itself, read-only, as a home on a
 # read-only drive is. Exits 77 (skipped) where no mount namespace can be made: as root a
 # mount namespace will do, otherwise a user namespace maps the user to root within it.
+# A FOLDER given as +FOLDER stays as it is (writable) inside another FOLDER made read-only,
+# as a home under /tmp does when /tmp is.
 #
-#   tests/fullfilesystem.sh SIZE|ro FOLDER... -- COMMAND [ARGUMENT...]
+#   tests/fullfilesystem.sh SIZE|ro [+]FOLDER... -- COMMAND [ARGUMENT...]
 set -eu
 if [ "${VALKORN_FULL_FILE_SYSTEM_NAMESPACE:-}" != 1 ]; then
     export VALKORN_FULL_FILE_SYSTEM_NAMESPACE=1
@@ -20,10 +22,24 @@ if [ "${VALKORN_FULL_FILE_SYSTEM_NAMESPACE:-}" != 1 ]; then
 fi
 size=$1
 shift
+# A mount of its own first: a later read-only remount of a folder around it leaves it be.
+for folder in "$@"; do
+    [ "$folder" = -- ] && break
+    case $folder in
+    +*) mount --bind "${folder#+}" "${folder#+}" ;;
+    esac
+done
 while [ "$1" != "--" ]; do
+    case $1 in
+    +*)
+        shift
+        continue
+        ;;
+    esac
     mkdir -p "$1"
     if [ "$size" = ro ]; then
-        mount --bind "$1" "$1"
+        # With the mounts within it, which keep what they are.
+        mount --rbind "$1" "$1"
         mount -o remount,bind,ro "$1"
     else
         mount -t tmpfs -o "size=$size,mode=0700" tmpfs "$1"

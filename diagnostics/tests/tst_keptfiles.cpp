@@ -1024,7 +1024,8 @@ void KeptFilesTest::secondStartMeetsTheFirst_data()
     QTest::newRow("a read-only runtime folder") << readOnly << QByteArray{"instance 1\n"};
     // Nowhere to listen: the second start says so at once, and why.
     Row nowhere = readOnly;
-    nowhere.wrapperFolders += QStringList{QStringLiteral("tmp"), QStringLiteral("/tmp")};
+    // The home stays writable where it lies under /tmp: the lock is there.
+    nowhere.wrapperFolders += QStringList{QStringLiteral("tmp"), QStringLiteral("/tmp"), QStringLiteral("+")};
     QTest::newRow("no folder to listen in") << nowhere << QByteArray{"instance 3\nunreachable "};
 }
 
@@ -1134,8 +1135,12 @@ void KeptFilesTest::startChildIn(QProcess *child, const QProcessEnvironment &env
         program = QStringLiteral("unshare");
     } else if (!row.wrapper.isEmpty() && row.wrapper != QLatin1String{"unshare"}) {
         QStringList wrapped{row.wrapperSize};
-        for (const auto &folder : row.wrapperFolders + row.staged)
-            wrapped.append(home.filePath(folder));
+        for (const auto &folder : row.wrapperFolders + row.staged) {
+            if (folder.startsWith(QLatin1Char('+')))
+                wrapped.append(QLatin1Char('+') + home.filePath(folder.mid(1)));
+            else
+                wrapped.append(home.filePath(folder));
+        }
         arguments = wrapped + QStringList{QStringLiteral("--"), program} + arguments;
         program = row.wrapper;
     }
