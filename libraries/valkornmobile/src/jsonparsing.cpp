@@ -38,9 +38,22 @@ QString memberName(const QByteArray &quoted)
     return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
 }
 
-// The offset of the first name that an object repeats; -1 when there is none. Whatever is
-// not well-formed is left to the reader, which refuses it.
-int repeatedName(const QByteArray &text)
+// Where a string holds a raw control character, which JSON forbids and no writer of it
+// puts there (a NUL in a name would travel on into every request that names it); -1 where
+// none does.
+int rawControlCharacter(const QByteArray &text, int start, int end)
+{
+    for (int position = start + 1; position < end; ++position) {
+        if (static_cast<uchar>(text.at(position)) < 0x20)
+            return position;
+    }
+    return -1;
+}
+
+// The offset of the first name that an object repeats, or of a raw control character in a
+// string; -1 when there is none. Whatever is not well-formed is left to the reader, which
+// refuses it.
+int firstRefused(const QByteArray &text)
 {
     std::vector<Container> open;
     for (int position = 0; position < text.size(); ++position) {
@@ -62,6 +75,8 @@ int repeatedName(const QByteArray &text)
             break;
         case '"': {
             const int end = stringEnd(text, position);
+            if (const int raw = rawControlCharacter(text, position, end); raw >= 0)
+                return raw;
             if (end < text.size() && !open.empty() && open.back().expectsName) {
                 auto &object = open.back();
                 object.expectsName = false;
@@ -84,10 +99,10 @@ int repeatedName(const QByteArray &text)
 
 QJsonDocument parseJson(const QByteArray &text, QJsonParseError *error)
 {
-    if (const int repeated = repeatedName(text); repeated >= 0) {
+    if (const int refused = firstRefused(text); refused >= 0) {
         if (error) {
             error->error = QJsonParseError::IllegalValue;
-            error->offset = repeated;
+            error->offset = refused;
         }
         return {};
     }

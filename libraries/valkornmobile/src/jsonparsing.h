@@ -12,7 +12,8 @@ namespace ValkornMobile {
 // in `error`. Unlike QJsonDocument::fromJson, it refuses an object that names a member
 // twice: Qt 5's reader keeps the last value of such a name and never frees an object or
 // array given before it, so a sender that repeats names could fill the memory. The error
-// is then QJsonParseError::IllegalValue at the repeated name.
+// is then QJsonParseError::IllegalValue at the repeated name. A raw control character in a
+// string, which JSON forbids, is refused the same way.
 VALKORNMOBILE_EXPORT QJsonDocument parseJson(const QByteArray &text, QJsonParseError *error = nullptr);
 
 } // namespace ValkornMobile

@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("array twice, apart") << QByteArray(R"({"a": [1], "b": 2, "a": [2]})") << 19;
         QTest::newRow("escaped the second time") << QByteArray("{\"ab\": {}, \"\\u0061b\": {}}") << 11;
         QTest::newRow("deep inside") << QByteArray(R"([{"x": {"k": [], "l": 1, "k": []}}])") << 25;
+        QTest::newRow("raw NUL in a value") << QByteArray("{\"name\": \"Werk\0statt\"}", 22) << 14;
+        QTest::newRow("raw line feed in a name") << QByteArray("{\"na\nme\": 1}") << 4;
+        QTest::newRow("escaped NUL") << QByteArray(R"({"name": "Werk\u0000statt"})") << -1;
     }
 
     void jsonFromOutside()
