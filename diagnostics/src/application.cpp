@@ -71,9 +71,8 @@ void recoverDamagedSettings()
 {
     using ValkornMobile::FileFault;
     // A file that cannot be read at all is left as it is and told; nothing is made anew. One
-    // on a read-only drive is read, from its intact lines where it is damaged.
-    if (const auto fault = ValkornMobile::checkSettingsFile(lcApplication());
-        fault != FileFault::None && fault != FileFault::ReadOnlyFileSystem)
+    // that cannot be written is read, from its intact lines where it is damaged.
+    if (ValkornMobile::checkSettingsFile(lcApplication()) != FileFault::None)
         return;
     const auto damaged = ValkornMobile::recoverDamagedSettings(lcApplication());
     if (!damaged)

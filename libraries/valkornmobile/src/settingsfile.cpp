@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -150,6 +152,33 @@ QString sectionOf(const QByteArray &line)
                                                             : QString{};
 }
 
+// The key a line sets, with its section, as QSettings would merge it: the lines of a section
+// named twice are one group.
+QByteArray setKey(const QByteArray &line, const QString &section)
+{
+    const auto trimmed = line.trimmed();
+    const auto equals = trimmed.indexOf('=');
+    if (equals <= 0 || trimmed.startsWith(';') || trimmed.startsWith('#') || trimmed.startsWith('['))
+        return {};
+    const auto group = section == QLatin1String{"General"} ? QByteArray{} : section.toUtf8();
+    return group + '/' + trimmed.left(equals).trimmed();
+}
+
+// How often each key is set. QSettings keeps the last of a key set twice and never says so;
+// the program writes each once, so which of them was meant cannot be told.
+QHash<QByteArray, int> keyCounts(const QByteArray &bytes)
+{
+    QHash<QByteArray, int> counts;
+    QString section;
+    for (const auto &line : bytes.split('\n')) {
+        if (isSectionHeader(line) && !sectionOf(line).isEmpty())
+            section = sectionOf(line);
+        if (const auto key = setKey(line, section); !key.isEmpty())
+            ++counts[key];
+    }
+    return counts;
+}
+
 } // namespace
 
 const KeptFile &settingsKeptFile()
@@ -179,17 +208,20 @@ FileFault checkSettingsFile(const QLoggingCategory &category, const QString &fil
     // and nothing cut from it is written.
     auto fault = LocalFile::check(fileName, MaximumSize);
     const auto encoded = QFile::encodeName(fileName);
-    if (fault == FileFault::None && ::access(encoded.constData(), R_OK | W_OK) != 0)
+    if (fault == FileFault::None && ::access(encoded.constData(), R_OK) != 0)
         fault = LocalFile::faultOfErrno(errno);
-    if (fault == FileFault::None && LocalFile::whyNotWritable(fileName) == FileFault::ReadOnlyFileSystem)
-        fault = FileFault::ReadOnlyFileSystem;
-    if (fault == FileFault::None || fault == FileFault::Missing)
+    if (fault == FileFault::Missing)
         return FileFault::None;
-    markUnusable(fault);
-    if (fault == FileFault::ReadOnlyFileSystem) {
-        LocalFile::tell(category, settingsKeptFile(), fileName, LocalFile::Writing, fault, ReadOnlyConsequence);
-        return fault;
+    if (fault == FileFault::None) {
+        // Read, but not written: neither in place nor beside it, where QSettings saves first.
+        const auto unwritable = LocalFile::whyNotWritable(fileName);
+        if (unwritable != FileFault::ReadOnlyFileSystem && unwritable != FileFault::PermissionRefused)
+            return FileFault::None;
+        markUnusable(unwritable);
+        LocalFile::tell(category, settingsKeptFile(), fileName, LocalFile::Writing, unwritable, ReadOnlyConsequence);
+        return FileFault::None;
     }
+    markUnusable(fault);
     if (fileName == defaultSettingsFileName())
         keepSettingsAsideForThisRun();
     LocalFile::tell(category, settingsKeptFile(), fileName, LocalFile::Reading, fault, UnusableConsequence);
@@ -239,8 +271,10 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
         return {};
     }
 
+    const auto counts = keyCounts(bytes);
     QByteArrayList intact;
     QStringList named;
+    QSet<QString> seen;
     QString section;
     bool damaged = false;
     bool trusted = true;
@@ -257,8 +291,10 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
             line.chop(1);
         if (isSectionHeader(line) && !sectionOf(line).isEmpty())
             section = sectionOf(line);
-        if (const auto key = namedKey(line, section); !key.isEmpty() && !named.contains(key))
+        if (const auto key = namedKey(line, section); !key.isEmpty() && !seen.contains(key)) {
+            seen.insert(key);
             named.append(key);
+        }
         if (cut) {
             damaged = true;
             break;
@@ -266,6 +302,11 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
         if (!isIntactLine(line)) {
             damaged = true;
             trusted = false;
+            continue;
+        }
+        // Neither value of a key set twice is kept; the lines around them are whole.
+        if (counts.value(setKey(line, section)) > 1) {
+            damaged = true;
             continue;
         }
         trusted = trusted || isSectionHeader(line);

@@ -27,7 +27,8 @@ struct DamagedSettings
 };
 
 // The application's settings file, checked before anything reads it. QSettings reads
-// around bytes it never writes (random bytes, a cut line, zeros left by a crash) and, at its
+// around bytes it never writes (random bytes, a cut line, zeros left by a crash) and keeps the
+// last of a key set twice (neither is kept here: which was meant cannot be told); at its
 // next write, keeps only what it understood: the rest would be lost without a word. Such a
 // file is renamed to "<file>.unreadable-<UTC time>" and a new one is made of its intact lines;
 // lines after a damaged stretch count only from the next section header on, since the
@@ -45,12 +46,13 @@ VALKORNMOBILE_EXPORT std::optional<DamagedSettings> recoverDamagedSettings(const
 // The settings file among the files the program keeps.
 VALKORNMOBILE_EXPORT const KeptFile &settingsKeptFile();
 
-// Whether the settings file can be read and written where it is: None for a file that can,
-// or is not there yet; else the cause (a folder, a file over the size bound, a file the user
-// may not read or write, a read-only drive). Such a file is left as it is, unread, and told
-// once in the window (with what follows: the program starts without the user's settings and
-// can save none of them); settingsUsable() is false from then on for the run. Needs the
-// application's names.
+// Whether the settings file can be read where it is: None for a file that can, or is not
+// there yet; else the cause (a folder, a file over the size bound, a file the user may not
+// read). Such a file is left as it is, unread, and told once in the window (with what
+// follows: the program starts without the user's settings and can save none of them). One
+// that can be read but not written (a read-only drive, a file or folder the user may not
+// write) is read: None, and the notice says that no choice can be saved. Either way
+// settingsUsable() is false from then on for the run. Needs the application's names.
 VALKORNMOBILE_EXPORT FileFault checkSettingsFile(const QLoggingCategory &category);
 VALKORNMOBILE_EXPORT FileFault checkSettingsFile(const QLoggingCategory &category, const QString &fileName);
 // False once the settings file was found unreadable, or damaged and not replaceable: the run

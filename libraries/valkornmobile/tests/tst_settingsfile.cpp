@@ -95,6 +95,18 @@ void SettingsFileTest::damagedFileIsKeptAndReadWhereItCanBe_data()
     QTest::newRow("a line without a value") << withDamage(WholeSettings, "[Cloud]\n", "WebSite\n") << true
                                             << QStringList{"WebService/PendingRequestsKey", "WebServiceId", "language",
                                                            "temporaryProfile"};
+    // QSettings would keep the last value of a key set twice; neither is what the program wrote.
+    QTest::newRow("a key set twice")
+            << WholeSettings + "[DeveloperMode]\nEnabled=false\nOther=1\nEnabled=true\n" << true
+            << all + QStringList{"DeveloperMode/Other"};
+    QTest::newRow("a key set again in its section named twice")
+            << WholeSettings + "[Cloud]\nWebSite=http://example.com/\n" << true
+            << QStringList{"WebService/PendingRequestsKey", "WebServiceId", "language", "temporaryProfile"};
+    QTest::newRow("a key of the general section set again under its name")
+            << WholeSettings + "[General]\nlanguage=en_US\n" << true
+            << QStringList{"Cloud/WebSite", "WebService/PendingRequestsKey", "WebServiceId", "temporaryProfile"};
+    QTest::newRow("one key in two sections") << WholeSettings + "[Other]\nlanguage=en_US\n" << false
+                                             << all + QStringList{"Other/language"};
     QTest::newRow("nothing but random bytes") << randomBytes(4096) << true << QStringList{};
     // Far beyond any settings file: not read at all, and nothing cut from it is written.
     QTest::newRow("larger than any settings file")
