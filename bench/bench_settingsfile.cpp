@@ -21,7 +21,7 @@ QByteArray settingsOfSize(qint64 size)
 {
     QByteArray bytes{"[General]\nlanguage=de_DE\n[Filler]\n"};
     for (int key = 0; bytes.size() + 128 < size; ++key)
-        bytes += "key" + QByteArray::number(key) + '=' + QByteArray(40, 'v') + '\n';
+        bytes.append("key").append(QByteArray::number(key)).append('=').append(QByteArray(40, 'v')).append('\n');
     bytes += "last=" + QByteArray(int(size - bytes.size() - 6), 'w') + '\n';
     return bytes;
 }
