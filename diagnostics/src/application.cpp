@@ -7,6 +7,7 @@
 #include "assetprovider.h"
 #include "discoveryservice.h"
 #include "dtsclient.h"
+#include "initialization.h"
 #include "localfile.h"
 #include "localfilenotices.h"
 #include "settingsfile.h"
@@ -153,6 +154,7 @@ void Application::prepare()
 {
     qSetMessagePattern(ValkornMobile::colorfulMessagePattern());
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    ValkornMobile::placeShaderCache();
     s_handlerBeforeStart = qInstallMessageHandler(endStartOnFatalMessage);
 }
 

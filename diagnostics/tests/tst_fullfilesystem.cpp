@@ -200,13 +200,12 @@ void FullFileSystemTest::fullDiskIsToldOnceAndWritingGoesOn()
 void FullFileSystemTest::demoExampleIsWrittenWholeOrNotAtAll()
 {
     const auto example = ValkornDevices::Demo::DemoService::exampleDataPath();
-    // `limit`: under a limit on the size of files it may write, as ulimit -f sets one, with
-    // the signal that would end it ignored.
-    const auto run = [](QByteArray *output, QByteArray *errors, bool limit = false) {
+    // `blocks`: under a limit on the size of files it may write, in blocks of 512 bytes, as
+    // ulimit -f sets one; the signal that comes with it is the program's to take.
+    const auto run = [](QByteArray *output, QByteArray *errors, int blocks = -1) {
         QProcess program;
-        if (limit) {
-            program.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                                 QStringLiteral("ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$1\""),
+        if (blocks >= 0) {
+            program.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f %1; exec \"$0\" \"$1\"").arg(blocks),
                                                  QStringLiteral(VALKORN_PROGRAM), QStringLiteral("--write-demo-example")});
         } else {
             program.start(QStringLiteral(VALKORN_PROGRAM), {QStringLiteral("--write-demo-example")});
@@ -238,11 +237,15 @@ void FullFileSystemTest::demoExampleIsWrittenWholeOrNotAtAll()
     QCOMPARE(run(&output, &errors), 1);
     QCOMPARE(readFile(example), older);
 
-    // A limit on the size of files is named as the cause, the older example kept.
+    // A limit on the size of files, from none at all to one just under the example's size, is
+    // named as the cause, the older example kept.
     QVERIFY(makeRoom(demoFolder()));
-    QCOMPARE(run(&output, &errors, true), 1);
-    QVERIFY2(errors.contains("ulimit -f") && !errors.contains("Unknown error"), errors.constData());
-    QCOMPARE(readFile(example), older);
+    constexpr int LargestLimit = 11;
+    for (int blocks = 0; blocks <= LargestLimit; ++blocks) {
+        QCOMPARE(run(&output, &errors, blocks), 1);
+        QVERIFY2(errors.contains("ulimit -f") && !errors.contains("Unknown error"), errors.constData());
+        QCOMPARE(readFile(example), older);
+    }
     QVERIFY(fill(demoFolder()));
 
     // With room, the whole example.
@@ -252,6 +255,8 @@ void FullFileSystemTest::demoExampleIsWrittenWholeOrNotAtAll()
     const auto written = readFile(example);
     QVERIFY(written.contains("SimulatedTruck"));
     QVERIFY(written.trimmed().endsWith('}'));
+    // Each limit above was one the example did not fit in.
+    QVERIFY(written.size() > LargestLimit * 512);
 }
 
 int main(int argc, char *argv[])

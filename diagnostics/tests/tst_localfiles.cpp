@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -122,6 +123,7 @@ private slots:
     void demoFilesTheListCannotShowAreNamed();
     void secondStartRaisesTheRunningWindow();
     void startAfterACrashedCopyRuns();
+    void fullHomeDrawsTheWindow();
 
 private:
     QQuickWindow *window() const { return ProgramWindow::window(m_application); }
@@ -348,6 +350,42 @@ void LocalFilesTest::startAfterACrashedCopyRuns()
     const auto next = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, environment);
     QVERIFY2(next.exitCode == 0, next.errors.right(3000).constData());
     QVERIFY2(next.output.contains("vehicles 0\n"), next.output.constData());
+}
+
+// A home on a full disk from the start: the window is drawn, and nothing the program loads
+// dies for want of room there (the graphics library would map its shader cache in the home).
+void LocalFilesTest::fullHomeDrawsTheWindow()
+{
+    auto environment = childHome(QStringLiteral("full"));
+    const QDir staged{environment.value(QStringLiteral("HOME"))};
+    const QDir home{m_homes.filePath(QStringLiteral("full-home"))};
+    QVERIFY(home.mkpath(QStringLiteral(".")));
+    for (const auto &variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const auto name = QLatin1String{variable};
+        environment.insert(name, home.filePath(staged.relativeFilePath(environment.value(name))));
+    }
+    environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("0"));
+    const auto shot = m_shots.filePath(QStringLiteral("full-home.png"));
+    QFile::remove(shot);
+    environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), shot);
+
+    // A file system of its own over the home, the staged home copied in, then filled to its
+    // last byte before the program starts.
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral(VALKORN_SOURCE_DIR "/tests/fullfilesystem.sh"),
+                {QStringLiteral("16m"), home.path(), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("cp -a \"$1\"/. \"$HOME\"/ && { cat /dev/zero > \"$HOME/filler\"; } 2>/dev/null; "
+                                "[ \"$(df --output=avail \"$HOME\" | tail -n 1)\" -eq 0 ] && exec \"$0\" --run \"$2\""),
+                 QCoreApplication::applicationFilePath(), staged.path(), QLatin1String{Desktop::RootQml}});
+    QVERIFY(child.waitForFinished(ProgramChildLimitMs));
+    const auto errors = child.readAllStandardError();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 77)
+        QSKIP("no mount namespace can be made here");
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.right(3000).constData());
+    QVERIFY2(child.readAllStandardOutput().contains("vehicles 0\n"), errors.right(3000).constData());
+    const QImage frame{shot};
+    QVERIFY2(!frame.isNull() && frame.width() > 100, qPrintable(shot));
 }
 
 // The program as a child that waits to be asked for its window, once its window shows.

@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -40,6 +41,8 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 int qInitResources_valkornmobile();
 int qInitResources_valkornmobile_qml();
@@ -272,6 +275,33 @@ bool initialize(QQmlEngine *engine)
 
     s_initialized = true;
     return true;
+}
+
+void placeShaderCache()
+{
+    // Room for the cache to grow well past its index, which Mesa makes sparse and maps.
+    constexpr quint64 NeededRoom = 64 * 1024 * 1024;
+    // Where the user put it, or where Mesa would.
+    auto folder = qEnvironmentVariable("MESA_SHADER_CACHE_DIR", qEnvironmentVariable("MESA_GLSL_CACHE_DIR"));
+    if (folder.isEmpty()) {
+        const auto cache = qEnvironmentVariable("XDG_CACHE_HOME");
+        folder = (cache.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : cache)
+               + QStringLiteral("/mesa_shader_cache");
+    }
+    const auto encoded = QFile::encodeName(folder);
+    struct statvfs storage{};
+    const bool usable = QDir{}.mkpath(folder) && ::access(encoded.constData(), W_OK | X_OK) == 0
+                     && ::statvfs(encoded.constData(), &storage) == 0 && !(storage.f_flag & ST_RDONLY)
+                     && quint64(storage.f_bavail) * storage.f_frsize >= NeededRoom;
+    if (usable) {
+        qputenv("MESA_SHADER_CACHE_DIR", encoded);
+        qputenv("MESA_GLSL_CACHE_DIR", encoded);
+        return;
+    }
+    qCInfo(lcMobile, "The graphics library's shader cache is off: %ls cannot be written or has no room",
+           qUtf16Printable(folder));
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("MESA_GLSL_CACHE_DISABLE", "true");
 }
 
 void registerFontDir(const QString &path)

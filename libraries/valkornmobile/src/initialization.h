@@ -23,6 +23,13 @@ VALKORNMOBILE_EXPORT bool initialize(QQmlEngine *engine);
 // initialize() with an engine does it too.
 VALKORNMOBILE_EXPORT void registerQmlTypes();
 
+// Decides, before any window, where the graphics library (Mesa) keeps its shader cache: a
+// file it maps into memory, which a full disk cannot back, so that its first write there would
+// end the program by SIGBUS. The cache stays in the user's cache folder (or the one the user
+// named) where that can be written and has room; else the library keeps none. Before the
+// application object.
+VALKORNMOBILE_EXPORT void placeShaderCache();
+
 // Registers every "*.ttf" file of the folder with the application's font database.
 VALKORNMOBILE_EXPORT void registerFontDir(const QString &path);
 
