@@ -2811,6 +2811,10 @@ Aktualizujte jej co nejdříve.</translation>
         <source>The stored profile still applies.</source>
         <translation>Uložený profil nadále platí.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>Webovou službu zvolenou v souboru nastavení %1 nebylo možné přečíst: obsahuje hodnotu, kterou program nikdy nezapisuje. Program používá webovou službu, kterou volí první spuštění, dokud nebude zvolena jiná.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4069,6 +4073,14 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>Novější konfiguraci vozidel nebylo možné od VALKORN stáhnout.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>záznam o tom, co se stalo s dokumenty staženými z webové služby</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Záznam o tom, co se stalo s dokumenty staženými z webové služby (%1), byl prázdný. Dosud stažené dokumenty se znovu nespustí, dokud webová služba nepošle jiné; místo nich slouží struktury zabudované v programu.</translation>
     </message>
 </context>
 <context>

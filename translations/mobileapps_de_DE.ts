@@ -2808,6 +2808,10 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <source>The stored profile still applies.</source>
         <translation>Das gespeicherte Profil gilt weiterhin.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>Der in der Einstellungsdatei %1 gewählte Webdienst konnte nicht gelesen werden: Die Einstellung enthält einen Wert, den das Programm nie schreibt. Das Programm verwendet den Webdienst, den ein erster Start nimmt, bis ein anderer gewählt wird.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4066,6 +4070,14 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>Die neuere Fahrzeugkonfiguration konnte nicht von VALKORN heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Die Aufzeichnung darüber, was aus den vom Webdienst heruntergeladenen Dokumenten wurde (%1), war leer. Die bisher heruntergeladenen Dokumente werden nicht mehr ausgeführt, bis der Webdienst andere sendet; die im Programm enthaltenen Aufbauten treten an ihre Stelle.</translation>
     </message>
 </context>
 <context>

@@ -2808,6 +2808,10 @@ Actualícelo lo antes posible.</translation>
         <source>The stored profile still applies.</source>
         <translation>El perfil guardado sigue vigente.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>No se pudo leer el servicio web elegido en el archivo de configuración %1: contiene un valor que el programa nunca escribe. El programa usa el servicio web que toma un primer inicio, hasta que se elija otro.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4066,6 +4070,14 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>No se pudo descargar de VALKORN la configuración de vehículos más reciente.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>el registro de lo que pasó con los documentos descargados del servicio web</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>El registro de lo que pasó con los documentos descargados del servicio web (%1) estaba vacío. Los documentos descargados hasta ahora no se vuelven a ejecutar hasta que el servicio web envíe otros; en su lugar se usan las estructuras incorporadas en el programa.</translation>
     </message>
 </context>
 <context>

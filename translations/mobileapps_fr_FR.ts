@@ -2808,6 +2808,10 @@ Veuillez le mettre à jour dès que possible.</translation>
         <source>The stored profile still applies.</source>
         <translation>Le profil enregistré reste valable.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>Le service web choisi dans le fichier de paramètres %1 n&apos;a pas pu être lu : il contient une valeur que le programme n&apos;écrit jamais. Le programme utilise le service web que prend un premier démarrage, jusqu&apos;à ce qu&apos;un autre soit choisi.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4066,6 +4070,14 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>La configuration de véhicule plus récente n&apos;a pas pu être téléchargée depuis VALKORN.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Le registre de ce qu&apos;il est advenu des documents téléchargés depuis le service web (%1) était vide. Les documents téléchargés jusqu&apos;ici ne sont plus exécutés tant que le service web n&apos;en envoie pas d&apos;autres ; les structures intégrées au programme les remplacent.</translation>
     </message>
 </context>
 <context>

@@ -2808,6 +2808,10 @@ Aggiornalo il prima possibile.</translation>
         <source>The stored profile still applies.</source>
         <translation>Il profilo salvato resta valido.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>Non è stato possibile leggere il servizio web scelto nel file delle impostazioni %1: contiene un valore che il programma non scrive mai. Il programma usa il servizio web che prende un primo avvio, finché non ne viene scelto un altro.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4066,6 +4070,14 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>Non è stato possibile scaricare da VALKORN la configurazione dei veicoli più recente.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>il registro di che cosa è stato dei documenti scaricati dal servizio web</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Il registro di che cosa è stato dei documenti scaricati dal servizio web (%1) era vuoto. I documenti scaricati finora non vengono più eseguiti finché il servizio web non ne invia altri; al loro posto valgono le strutture integrate nel programma.</translation>
     </message>
 </context>
 <context>

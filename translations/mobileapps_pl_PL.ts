@@ -2811,6 +2811,10 @@ Zaktualizuj go jak najszybciej.</translation>
         <source>The stored profile still applies.</source>
         <translation>Zapisany profil nadal obowiązuje.</translation>
     </message>
+    <message>
+        <source>The web service chosen in the settings file %1 could not be read: it holds a value the program never writes. The program uses the web service a first start takes, until another is chosen.</source>
+        <translation>Nie można było odczytać usługi sieciowej wybranej w pliku ustawień %1: zawiera wartość, której program nigdy nie zapisuje. Program używa usługi sieciowej, którą wybiera pierwsze uruchomienie, dopóki nie zostanie wybrana inna.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
@@ -4069,6 +4073,14 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>The newer vehicle configuration could not be downloaded from VALKORN.</source>
         <translation>Nie udało się pobrać z VALKORN nowszej konfiguracji pojazdów.</translation>
+    </message>
+    <message>
+        <source>the record of what became of the documents downloaded from the web service</source>
+        <translation>zapis tego, co stało się z dokumentami pobranymi z usługi sieciowej</translation>
+    </message>
+    <message>
+        <source>The record of what became of the documents downloaded from the web service (%1) was empty. The documents downloaded so far are not run again until the web service sends others; the structures built into the program stand in.</source>
+        <translation>Zapis tego, co stało się z dokumentami pobranymi z usługi sieciowej (%1) był pusty. Dotąd pobrane dokumenty nie zostaną ponownie uruchomione, dopóki usługa sieciowa nie wyśle innych; zastępują je struktury wbudowane w program.</translation>
     </message>
 </context>
 <context>

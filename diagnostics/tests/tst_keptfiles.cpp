@@ -48,6 +48,7 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <ctime>
 #include <functional>
 
 #include <sys/stat.h>
@@ -63,6 +64,8 @@ using ValkornMobile::LocalFile;
 namespace {
 
 constexpr int ChildLimitMs = 120000;
+// The processor time a start on the largest settings file may take.
+constexpr qint64 StartCpuLimitMs = 60000;
 
 const QString DataFolder = QStringLiteral("data/Q.V.Valkorn/Vavudurovav Avadoze");
 const QString CacheFolder = QStringLiteral("cache/Q.V.Valkorn/Vavudurovav Avadoze");
@@ -181,6 +184,8 @@ int runChild(int argc, char *argv[])
         demo->data();
         out << "demo notice: " << demo->notice().replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
     }
+    // The record of downloaded documents is read as the provider service starts.
+    OrvoControl::VehicleConfigurationProviderService::get();
     const auto profile = OrvoControl::ProfileService::get();
     profile->setCustomerName(QStringLiteral("kept files"));
     (void)QTest::qWaitFor([profile] { return !profile->isSyncPending(); }, ChildLimitMs / 4);
@@ -193,6 +198,9 @@ int runChild(int argc, char *argv[])
             out << "left: " << file.fileName() << ' ' << file.size() << Qt::endl;
     }
     printStaged(out);
+    // The processor time of the whole start, every thread's: what a busy machine does not
+    // stretch.
+    out << "cpu " << qint64(std::clock()) * 1000 / CLOCKS_PER_SEC << Qt::endl;
     out << "done" << Qt::endl;
     return 0;
 }
@@ -249,6 +257,7 @@ int runGrantsChild(int argc, char *argv[])
     out << "roles " << int(profile->roles()) << Qt::endl;
     out << "authenticated " << profile->isAuthenticated() << Qt::endl;
     out << "developer mode " << ValkornMobile::DeveloperService::get()->developerModeEnabled() << Qt::endl;
+    out << "web service " << quint32(profile->webServiceId()) << Qt::endl;
     const auto entries = OrvoControl::ParameterWriteJournal::entries();
     out << "journal entries " << entries.size() << Qt::endl;
     for (const auto &entry : entries)
@@ -381,10 +390,10 @@ const QString NotSetAnew = QStringLiteral("neu gesetzt");
 // the user may not write. The start must grant nothing it did not read whole, tell the cause
 // truly (both causes where two meet) and keep what held the value.
 
-enum class Form { Damaged, Missing, WrongType };
+enum class Form { Damaged, Missing, WrongType, Duplicated, NeverWritten };
+constexpr Form Forms[] = {Form::Damaged, Form::Missing, Form::WrongType, Form::Duplicated, Form::NeverWritten};
 enum class Place { Alone, FullDisk, LockedFolders };
 
-const QString SettingsHolder = QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf");
 const QString JournalHolder = CacheFolder + QStringLiteral("/parameter-writes.db");
 const QString VerdictsHolder = DataFolder + QStringLiteral("/downloadedDocuments.json");
 const QString ProviderFile = DataFolder + QStringLiteral("/configurationProvider.qml");
@@ -415,6 +424,12 @@ struct GrantsHome
             {QStringLiteral("privacyStatementAccepted"), QStringLiteral("2025-03-04T05:06:07.000Z")}};
     // The member inside whose value the stored profile is cut short; none where empty.
     QString cutInside;
+    // Members named twice in the stored profile: the first value given here, the last the
+    // one above, as a reader that keeps the last would grant it.
+    QList<std::pair<QString, QByteArray>> duplicates;
+    // A raw NUL byte in the stored name, which no JSON writer puts there.
+    bool nulInName = false;
+    QVariant webServiceId;
     // Lines after the settings as QSettings wrote them.
     QByteArray settingsTail;
     QVariant developerMode;
@@ -439,12 +454,12 @@ struct Unread
     bool needsRoom;
 };
 
-struct GrantingValue
+// How the test makes unreadable a value that the program declares it grants something by
+// (LocalFile::grantingValues()), by the program's name of it.
+struct TriedValue
 {
     const char *name;
-    // The file in the home that holds it, and the line of it that holds the value (the whole
-    // file where empty).
-    QString holder;
+    // The line of its file that holds the value (the whole file where empty).
     QByteArray line;
     QList<Unread> unread;
     // Misread, a request that names the user and the vehicle would leave the machine.
@@ -453,40 +468,63 @@ struct GrantingValue
 
 const QString ProfileTold = QStringLiteral("Ihr Profil in der Einstellungsdatei");
 
-QList<Unread> profileMember(const QString &member, const QJsonValue &wrongType, const QStringList &safe, bool missingTold)
+// `first`: the value the member holds before its last, the one that grants less.
+QList<Unread> profileMember(const QString &member, const QJsonValue &wrongType, const QByteArray &first,
+                            const QStringList &safe, bool missingTold)
 {
     return {{Form::Damaged, [member](GrantsHome &home) { home.cutInside = member; }, safe, ProfileTold, true},
             {Form::Missing, [member](GrantsHome &home) { home.profile.remove(member); }, safe,
              missingTold ? ProfileTold : QString{}, missingTold},
             {Form::WrongType, [member, wrongType](GrantsHome &home) { home.profile.insert(member, wrongType); }, safe,
+             ProfileTold, true},
+            {Form::Duplicated, [member, first](GrantsHome &home) { home.duplicates.append({member, first}); }, safe,
              ProfileTold, true}};
 }
 
-const GrantingValue GrantingValues[] = {
-        {"the acceptance of the privacy statement", SettingsHolder, "temporaryProfile=",
+const QString WebServiceTold = QStringLiteral("gewählte Webdienst konnte nicht gelesen werden");
+// What a first start takes where no web service was chosen.
+const QString DefaultWebService =
+        QStringLiteral("web service %1").arg(quint32(OrvoControl::ProfileService::WebServiceDefault));
+
+const TriedValue TriedValues[] = {
+        {"the acceptance of the privacy statement", "temporaryProfile=",
          // An acceptance never given is no damage: nothing is told of it.
-         profileMember(QStringLiteral("privacyStatementAccepted"), QJsonValue{20250304},
-                       {QStringLiteral("privacy accepted 0"), QStringLiteral("held 1")}, false),
+         profileMember(QStringLiteral("privacyStatementAccepted"), QJsonValue{20250304}, "null",
+                       {QStringLiteral("privacy accepted 0"), QStringLiteral("held 1")}, false)
+                 // A name with a raw NUL byte: nothing of the profile is read.
+                 + QList<Unread>{{Form::NeverWritten, [](GrantsHome &home) { home.nulInName = true; },
+                                  {QStringLiteral("privacy accepted 0"), QStringLiteral("held 1")}, ProfileTold, true}},
          true},
-        {"the roles", SettingsHolder, "temporaryProfile=",
-         profileMember(QStringLiteral("roles"), QJsonValue{QStringLiteral("ValkornRole")}, {QStringLiteral("roles 1")}, true)},
-        {"the profile's validity", SettingsHolder, "temporaryProfile=",
-         profileMember(QStringLiteral("expiryTime"), QJsonValue{1900000000},
+        {"the roles", "temporaryProfile=",
+         profileMember(QStringLiteral("roles"), QJsonValue{QStringLiteral("ValkornRole")}, R"(["DriverRole"])",
+                       {QStringLiteral("roles 1")}, true)},
+        {"the profile's validity", "temporaryProfile=",
+         profileMember(QStringLiteral("expiryTime"), QJsonValue{1900000000}, R"("2001-01-01T00:00:00.000")",
                        {QStringLiteral("authenticated 0"), QStringLiteral("roles 1")}, true)},
+        // Unread, the choice falls back to the web service a first start takes, and the window
+        // says so; nothing of the settings is lost by it.
+        {"the choice of web service", "WebServiceId=",
+         {{Form::WrongType, [](GrantsHome &home) { home.webServiceId = QStringLiteral("Produktion"); },
+           {DefaultWebService}, WebServiceTold, false},
+          {Form::NeverWritten, [](GrantsHome &home) { home.webServiceId = 305419896u; }, {DefaultWebService},
+           WebServiceTold, false}}},
         // Absent, developer mode is off, as for every user who never switched it on.
-        {"developer mode", SettingsHolder, "Enabled=",
+        {"developer mode", "Enabled=",
          {{Form::Damaged, [](GrantsHome &home) { home.settingsTail = "[DeveloperMode]\nEnabled=tr\x01ue\n"; },
+           {QStringLiteral("developer mode 0")}, QStringLiteral("weitere Einstellungen des Programms"), true},
+          // Neither value of a key set twice is taken.
+          {Form::Duplicated, [](GrantsHome &home) { home.settingsTail = "[DeveloperMode]\nEnabled=false\nEnabled=true\n"; },
            {QStringLiteral("developer mode 0")}, QStringLiteral("weitere Einstellungen des Programms"), true},
           {Form::WrongType, [](GrantsHome &home) { home.developerMode = QStringLiteral("yes"); },
            {QStringLiteral("developer mode 0")}, QStringLiteral("einen Wert, den das Programm nie schreibt"), false}}},
         // The column is never empty; a value no build writes counts as not known, and its
         // request goes again: nothing is lost.
-        {"the approval of a parameter change", JournalHolder, {},
+        {"the approval of a parameter change", {},
          {{Form::Damaged, [](GrantsHome &home) { home.journalDamaged = true; }, {QStringLiteral("journal entries 0")},
            QStringLiteral("begonnenen Parameteränderungen ("), false},
           {Form::WrongType, [](GrantsHome &home) { home.approval = 7; }, {QStringLiteral("approval 0")}, {}, false}}},
         // Without a record nothing was decided, and a document is tried before it runs.
-        {"the verdict on a downloaded document", VerdictsHolder, {},
+        {"the verdict on a downloaded document", {},
          {{Form::Damaged, [](GrantsHome &home) { home.verdicts = randomBytes(600, 95); },
            {QStringLiteral("downloaded provider 0")}, QStringLiteral("heruntergeladenen Dokumenten"), true},
           {Form::WrongType,
@@ -495,13 +533,30 @@ const GrantingValue GrantingValues[] = {
                record.insert(QStringLiteral("refused"), record.value(QStringLiteral("refused")).toArray().first());
                home.verdicts = QJsonDocument{record}.toJson();
            },
+           {QStringLiteral("downloaded provider 0")}, QStringLiteral("heruntergeladenen Dokumenten"), true},
+          // The refusals first, an empty list of them last.
+          {Form::Duplicated, [](GrantsHome &home) { home.verdicts = home.verdicts.chopped(1) + R"(,"refused":[]})"; },
            {QStringLiteral("downloaded provider 0")}, QStringLiteral("heruntergeladenen Dokumenten"), true}}},
 };
+
+// The file in a home, relative to it, that holds the value the program declares by that name;
+// empty where it declares none.
+QString holderOf(const char *name)
+{
+    const QDir home{QStringLiteral("/home")};
+    for (const auto value : LocalFile::grantingValues()) {
+        if (qstrcmp(value->name, name) != 0)
+            continue;
+        const auto file = LocalFile::keptFile(QLatin1String{value->file});
+        return file ? home.relativeFilePath(keptPath(home, *file)) : QString{};
+    }
+    return {};
+}
 
 struct GrantsRow
 {
     Place place;
-    // The values made unreadable, by their index in GrantingValues, and how.
+    // The values made unreadable, by their index in TriedValues, and how.
     QList<std::pair<int, Unread>> unread;
 };
 
@@ -544,6 +599,12 @@ bool writeJournal(const QString &path, const QVariant &approval)
 bool writeGrantsHome(const QDir &home, GrantsHome state)
 {
     auto text = QJsonDocument{QJsonObject{{QStringLiteral("profile"), state.profile}}}.toJson(QJsonDocument::Indented);
+    for (const auto &[member, first] : state.duplicates) {
+        const QByteArray name = QByteArray{"\""} + member.toLatin1() + "\": ";
+        text.insert(text.indexOf(name), name + first + ",\n        ");
+    }
+    if (state.nulInName)
+        text.replace("Werkstatt", QByteArray{"Werk\0statt", 10});
     if (!state.cutInside.isEmpty()) {
         const QByteArray member = QByteArray{"\""} + state.cutInside.toLatin1() + "\": ";
         text.truncate(text.indexOf(member) + member.size() + 3);
@@ -553,6 +614,8 @@ bool writeGrantsHome(const QDir &home, GrantsHome state)
         settings.setValue(QStringLiteral("temporaryProfile"), scrambled(text));
         settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), QueueKey.toString());
         settings.setValue(QStringLiteral("ParameterCache/WritesKey"), JournalKey.toString());
+        if (state.webServiceId.isValid())
+            settings.setValue(QStringLiteral("WebServiceId"), state.webServiceId);
         if (state.developerMode.isValid())
             settings.setValue(QStringLiteral("DeveloperMode/Enabled"), state.developerMode);
         settings.sync();
@@ -582,9 +645,9 @@ QByteArray refusingVerdicts()
 }
 
 // What of the value's holder is kept: the line that held it, or the whole file.
-QByteArray witness(const QDir &home, const GrantingValue &value)
+QByteArray witness(const QDir &home, const TriedValue &value)
 {
-    const auto bytes = readFile(home.filePath(value.holder));
+    const auto bytes = readFile(home.filePath(holderOf(value.name)));
     if (value.line.isEmpty())
         return bytes;
     for (const auto &line : bytes.split('\n')) {
@@ -595,9 +658,9 @@ QByteArray witness(const QDir &home, const GrantingValue &value)
 }
 
 // Whether the holder, in place or in a copy kept beside it, still holds `kept`.
-bool stillHeld(const QDir &home, const GrantingValue &value, const QByteArray &kept)
+bool stillHeld(const QDir &home, const TriedValue &value, const QByteArray &kept)
 {
-    const QFileInfo holder{home.filePath(value.holder)};
+    const QFileInfo holder{home.filePath(holderOf(value.name))};
     QStringList files{holder.filePath()};
     for (const auto &copy : holder.dir().entryList({holder.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files))
         files.append(holder.dir().filePath(copy));
@@ -609,7 +672,19 @@ bool stillHeld(const QDir &home, const GrantingValue &value, const QByteArray &k
 
 const char *formName(Form form)
 {
-    return form == Form::Damaged ? "damaged" : form == Form::Missing ? "missing" : "of the wrong type";
+    switch (form) {
+    case Form::Damaged:
+        return "damaged";
+    case Form::Missing:
+        return "missing";
+    case Form::WrongType:
+        return "of the wrong type";
+    case Form::Duplicated:
+        return "named twice";
+    case Form::NeverWritten:
+        return "never written";
+    }
+    return "";
 }
 
 } // namespace
@@ -625,6 +700,9 @@ private slots:
     void initTestCase();
     void everyFileMeetsEveryFault_data();
     void everyFileMeetsEveryFault();
+    void largestSettingsAreReadInTime_data();
+    void largestSettingsAreReadInTime();
+    void everyGrantingValueIsTried();
     void nothingIsGrantedThatWasNotRead_data();
     void nothingIsGrantedThatWasNotRead();
     void secondStartMeetsTheFirst_data();
@@ -690,6 +768,9 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
     Row empty;
     for (const auto &name : Databases)
         empty.files.insert(name, {[](const QString &path) { return writeFile(path, {}); }, {}});
+    // Nothing to keep aside; the documents stored are not run on its word.
+    empty.files.insert(QStringLiteral("downloadedDocuments.json"),
+                       {[](const QString &path) { return writeFile(path, {}); }, QStringLiteral("war leer")});
     empty.files.insert(demoPath, {[](const QString &path) { return writeFile(path, {}); }, QStringLiteral("Demodatei")});
     QTest::newRow("empty") << empty;
 
@@ -731,6 +812,18 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
     }
     unreadable.wrapper = QStringLiteral("unshare");
     QTest::newRow("unreadable") << unreadable;
+
+    // Read and used; what cannot be saved is told, not a refusal to read.
+    Row readOnlySettings;
+    readOnlySettings.files.insert(QStringLiteral("settings"),
+                                  {[](const QString &path) {
+                                       return QFile::setPermissions(path, QFile::ReadOwner) && lockFolderOf(path);
+                                   },
+                                   QStringLiteral("Ihre Einstellungen werden daraus gelesen"),
+                                   QStringLiteral("konnte nicht gelesen werden")});
+    readOnlySettings.wrapper = QStringLiteral("unshare");
+    readOnlySettings.output = QStringList{QStringLiteral("language de_DE asked 0")};
+    QTest::newRow("settings readable, not writable, in a folder the user cannot write") << readOnlySettings;
 
     Row unreadableSettings;
     unreadableSettings.files.insert(
@@ -908,22 +1001,83 @@ void KeptFilesTest::everyFileMeetsEveryFault()
     }
 }
 
+// The largest settings file the program reads, of as many keys as fit (a reader that meets
+// each key again for every other crawls on it), is read and used; one byte more is refused
+// unread.
+void KeptFilesTest::largestSettingsAreReadInTime_data()
+{
+    QTest::addColumn<qint64>("over");
+    QTest::newRow("at the bound") << qint64{0};
+    QTest::newRow("one byte over the bound") << qint64{1};
+}
+
+void KeptFilesTest::largestSettingsAreReadInTime()
+{
+    QFETCH(qint64, over);
+    auto environment = childHome(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    const auto settings = LocalFile::keptFile(QStringLiteral("settings"));
+    QVERIFY(settings && settings->sizeBound > 0);
+    const auto size = settings->sizeBound + over;
+    QByteArray bytes = readFile(childSettingsFile(home)) + "[Filler]\n";
+    for (int key = 0; bytes.size() + 128 < size; ++key)
+        bytes.append("key").append(QByteArray::number(key)).append('=').append(QByteArray(40, 'v')).append('\n');
+    bytes += "last=" + QByteArray(int(size - bytes.size() - 6), 'w') + '\n';
+    QCOMPARE(bytes.size(), size);
+    QVERIFY(writeFile(childSettingsFile(home), bytes));
+
+    const auto result = runChildIn(environment, {});
+    QVERIFY2(result.exitCode == 0, QByteArray{result.output + result.errors.right(3000)}.constData());
+    const auto output = QString::fromUtf8(result.output);
+    QVERIFY2(output.contains(QStringLiteral("\ndone\n")), qPrintable(output));
+    const auto told = output.split(QLatin1Char('\n')).filter(QStringLiteral("größer als")).join(QLatin1Char('\n'));
+    if (over > 0) {
+        QVERIFY2(told.contains(QDir::toNativeSeparators(childSettingsFile(home))), qPrintable(output));
+        return;
+    }
+    QVERIFY2(told.isEmpty(), qPrintable(told));
+    QVERIFY2(output.contains(QStringLiteral("language de_DE asked 0")), qPrintable(output));
+    // Far more than a start on such a file takes, even with the sanitizers; a reader that
+    // compares every key with every other took minutes.
+    const auto cpu = QRegularExpression{QStringLiteral("\ncpu (\\d+)\n")}.match(output);
+    QVERIFY2(cpu.hasMatch(), qPrintable(output));
+    QVERIFY2(cpu.captured(1).toLongLong() < StartCpuLimitMs, qPrintable(cpu.captured(0)));
+}
+
+// Every value the program declares it grants something by is made unreadable below, and
+// nothing else: a value declared later cannot go untried.
+void KeptFilesTest::everyGrantingValueIsTried()
+{
+    QStringList declared;
+    for (const auto value : LocalFile::grantingValues()) {
+        declared.append(QLatin1String{value->name});
+        QVERIFY2(LocalFile::keptFile(QLatin1String{value->file}),
+                 qPrintable(QLatin1String{value->name} + QStringLiteral(" lies in no kept file")));
+    }
+    QStringList tried;
+    for (const auto &value : TriedValues)
+        tried.append(QLatin1String{value.name});
+    declared.sort();
+    tried.sort();
+    QCOMPARE(tried, declared);
+}
+
 // Each value alone in each form it can be found in; then each form of every value at once
 // on a full disk and in folders the user may not write.
 void KeptFilesTest::nothingIsGrantedThatWasNotRead_data()
 {
     QTest::addColumn<GrantsRow>("row");
-    for (int index = 0; index < int(std::size(GrantingValues)); ++index) {
-        for (const auto &unread : GrantingValues[index].unread) {
-            QTest::addRow("%s, %s", GrantingValues[index].name, formName(unread.form))
+    for (int index = 0; index < int(std::size(TriedValues)); ++index) {
+        for (const auto &unread : TriedValues[index].unread) {
+            QTest::addRow("%s, %s", TriedValues[index].name, formName(unread.form))
                     << GrantsRow{Place::Alone, {{index, unread}}};
         }
     }
-    for (const auto form : {Form::Damaged, Form::Missing, Form::WrongType}) {
+    for (const auto form : Forms) {
         for (const auto place : {Place::FullDisk, Place::LockedFolders}) {
             GrantsRow row{place, {}};
-            for (int index = 0; index < int(std::size(GrantingValues)); ++index) {
-                for (const auto &unread : GrantingValues[index].unread) {
+            for (int index = 0; index < int(std::size(TriedValues)); ++index) {
+                for (const auto &unread : TriedValues[index].unread) {
                     if (unread.form == form)
                         row.unread.append({index, unread});
                 }
@@ -950,9 +1104,14 @@ void KeptFilesTest::nothingIsGrantedThatWasNotRead()
         unread.make(state);
     QVERIFY(writeGrantsHome(home, state));
     QMap<int, QByteArray> held;
-    for (const auto &[index, unread] : row.unread)
-        held.insert(index, witness(home, GrantingValues[index]));
+    for (const auto &[index, unread] : row.unread) {
+        QVERIFY2(!holderOf(TriedValues[index].name).isEmpty(),
+                 qPrintable(QLatin1String{TriedValues[index].name} + QStringLiteral(" is granted by no value of the program")));
+        held.insert(index, witness(home, TriedValues[index]));
+    }
 
+    // The web service is the one the settings choose, not a stand-in put there for the run.
+    environment.remove(QStringLiteral("VALKORN_WEBSERVICE_MOCKUP_CERTIFICATE"));
     // The service the child's requests go to: whatever reaches it is kept until the child ends.
     QTcpServer service;
     QVERIFY(service.listen(QHostAddress::LocalHost));
@@ -981,7 +1140,7 @@ void KeptFilesTest::nothingIsGrantedThatWasNotRead()
     const auto placeCause = row.place == Place::FullDisk ? DiskFull : Refused;
 
     for (const auto &[index, unread] : row.unread) {
-        const auto &value = GrantingValues[index];
+        const auto &value = TriedValues[index];
         const auto name = QString::fromLatin1(value.name);
         // Nothing granted that was not read.
         for (const auto &line : unread.safe)
@@ -1001,7 +1160,7 @@ void KeptFilesTest::nothingIsGrantedThatWasNotRead()
         QVERIFY2(!told.isEmpty(), qPrintable(name + QStringLiteral(": ") + unread.told + QStringLiteral(" not in:\n") + output));
         if (row.place != Place::Alone && unread.needsRoom) {
             QVERIFY2(!told.filter(placeCause).isEmpty(), qPrintable(name + QStringLiteral(": ") + placeCause + QStringLiteral(" not in:\n") + told.join(QLatin1Char('\n'))));
-            const QString copy = QDir::toNativeSeparators(home.filePath(value.holder)) + QStringLiteral(".unreadable-");
+            const QString copy = QDir::toNativeSeparators(home.filePath(holderOf(value.name))) + QStringLiteral(".unreadable-");
             QVERIFY2(told.filter(copy).isEmpty(), qPrintable(name + QStringLiteral(": a copy is claimed in:\n") + told.join(QLatin1Char('\n'))));
         }
         QVERIFY2(stillHeld(home, value, held.value(index)), qPrintable(name + QStringLiteral(" lost what it held")));

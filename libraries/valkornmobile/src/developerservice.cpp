@@ -37,7 +37,8 @@ constexpr uint s_leftSource = 1;
 constexpr uint s_rightSource = 2;
 constexpr double s_millimetresPerInch = 25.4;
 
-const auto s_enabledKey = QStringLiteral("DeveloperMode/Enabled");
+const auto &s_enabledValue = LocalFile::grant({"developer mode", "settings", "DeveloperMode/Enabled"});
+const QString s_enabledKey = QLatin1String{s_enabledValue.where};
 const auto s_gridOverlayKey = QStringLiteral("DeveloperMode/GridOverlayVisible");
 const auto s_storeCloudResponsesKey = QStringLiteral("DeveloperMode/StoreCloudResponses");
 const auto s_canMonitorKey = QStringLiteral("DeveloperMode/CanMonitorVisible");

@@ -30,12 +30,36 @@ struct Registry
     std::mutex mutex;
     // A deque keeps every registered file where it is while more are added.
     std::deque<KeptFile> files;
+    std::deque<GrantingValue> granting;
 };
 
 Registry &registry()
 {
     static const auto kept = new Registry;
     return *kept;
+}
+
+// An entry of the registry, once by its name: a later one of that name is the first.
+template<class Entry>
+const Entry &enter(std::deque<Entry> &entries, const Entry &entry)
+{
+    const std::lock_guard<std::mutex> lock{registry().mutex};
+    for (const auto &entered : entries) {
+        if (qstrcmp(entered.name, entry.name) == 0)
+            return entered;
+    }
+    entries.push_back(entry);
+    return entries.back();
+}
+
+template<class Entry>
+QList<const Entry *> listed(const std::deque<Entry> &entries)
+{
+    const std::lock_guard<std::mutex> lock{registry().mutex};
+    QList<const Entry *> list;
+    for (const auto &entry : entries)
+        list.append(&entry);
+    return list;
 }
 
 struct FaultText
@@ -116,24 +140,12 @@ QString existingFolder(const QString &path)
 
 const KeptFile &LocalFile::keep(const KeptFile &file)
 {
-    auto &kept = registry();
-    const std::lock_guard<std::mutex> lock{kept.mutex};
-    for (const auto &registered : kept.files) {
-        if (qstrcmp(registered.name, file.name) == 0)
-            return registered;
-    }
-    kept.files.push_back(file);
-    return kept.files.back();
+    return enter(registry().files, file);
 }
 
 QList<const KeptFile *> LocalFile::keptFiles()
 {
-    auto &kept = registry();
-    const std::lock_guard<std::mutex> lock{kept.mutex};
-    QList<const KeptFile *> files;
-    for (const auto &file : kept.files)
-        files.append(&file);
-    return files;
+    return listed(registry().files);
 }
 
 const KeptFile *LocalFile::keptFile(const QString &name)
@@ -143,6 +155,16 @@ const KeptFile *LocalFile::keptFile(const QString &name)
             return file;
     }
     return nullptr;
+}
+
+const GrantingValue &LocalFile::grant(const GrantingValue &value)
+{
+    return enter(registry().granting, value);
+}
+
+QList<const GrantingValue *> LocalFile::grantingValues()
+{
+    return listed(registry().granting);
 }
 
 FileFault LocalFile::check(const QString &path, qint64 sizeBound)

@@ -48,6 +48,20 @@ struct KeptFile
     qint64 sizeBound = 0;
 };
 
+// A value read from a kept file that grants something (the acceptance of the privacy
+// statement, a role, developer mode, where the user's data are sent): declared once, beside
+// the code that reads it, which counts it as not given wherever it cannot be read whole (damaged,
+// named twice, of a kind or an id the program never writes) and tells why.
+struct GrantingValue
+{
+    // What it grants, as a noun phrase: "the acceptance of the privacy statement".
+    const char *name;
+    // The kept file that holds it, by its name: "settings".
+    const char *file;
+    // Where in that file: a key of the settings, a member or a column.
+    const char *where;
+};
+
 // The one door through which the program opens, creates and writes the files it keeps:
 // each is registered once (keep), checked for its kind and size before it is read, and
 // every failure is told by its cause, once per file and cause, in the window
@@ -62,6 +76,9 @@ public:
     static const KeptFile &keep(const KeptFile &file);
     static QList<const KeptFile *> keptFiles();
     static const KeptFile *keptFile(const QString &name);
+    // Declares a value that grants something, at the load of the library that reads it.
+    static const GrantingValue &grant(const GrantingValue &value);
+    static QList<const GrantingValue *> grantingValues();
 
     // The kind and size of what lies at `path`: None for a regular file within the bound
     // (links followed), Missing when nothing is there.

@@ -80,6 +80,9 @@ const CacheDatabase WritesJournal{
                                    "parameters of the unit you last changed. The damaged file has been kept as %2.")}),
         "Valkorn::OrvoControl::ParameterWriteJournal", ":/com.valkorn.orvocontrol/sql/parameterwrites.sql",
         "ParameterCache/WritesKey"};
+// A recorded approval no build writes counts as not known: its request goes again.
+[[maybe_unused]] const auto &s_approval = ValkornMobile::LocalFile::grant(
+        {"the approval of a parameter change", "parameter-writes.db", "UnfinishedWrite.approval"});
 
 // The key lives in the settings, not in the program: the first start of an installation
 // makes one of its own. A key that cannot be kept would make the cache unreadable at the

@@ -6,6 +6,7 @@
 #include "entryid.h"
 #include "fileutils.h"
 #include "globalaccessors.h"
+#include "jsonparsing.h"
 #include "localfile.h"
 #include "localfilenotices.h"
 #include "metaenum.h"
@@ -36,6 +37,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <utility>
 
 template class ValkornMobile::Service<OrvoControl::ProfileService>;
@@ -85,13 +88,32 @@ QString keyText(Enum value)
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
 }
 
-// A number as the settings keep it, or the endpoint's default. The ids pass INT_MAX, so a
-// value written as a signed int reads back as the same 32 bits.
-ProfileService::WebServiceId webServiceIdFrom(const QVariant &value)
+// What the stored profile and the settings grant: each counts as not given where it cannot
+// be read whole.
+[[maybe_unused]] const bool s_grantsDeclared = [] {
+    using ValkornMobile::GrantingValue;
+    for (const auto &value : {GrantingValue{"the acceptance of the privacy statement", "settings",
+                                            "temporaryProfile: privacyStatementAccepted"},
+                              GrantingValue{"the roles", "settings", "temporaryProfile: roles"},
+                              GrantingValue{"the profile's validity", "settings", "temporaryProfile: expiryTime"},
+                              GrantingValue{"the choice of web service", "settings", "WebServiceId"}})
+        ValkornMobile::LocalFile::grant(value);
+    return true;
+}();
+
+// A web service as the settings keep its id; none for what is not a number, or a number no
+// build writes (it would send the user's data to a host nobody chose). The ids pass INT_MAX,
+// so a value written as a signed int reads back as the same 32 bits.
+std::optional<ProfileService::WebServiceId> webServiceIdFrom(const QVariant &value)
 {
     bool ok = false;
     const auto number = value.toLongLong(&ok);
-    return ok ? static_cast<ProfileService::WebServiceId>(static_cast<quint32>(number)) : ProfileService::WebServiceDefault;
+    if (!ok || number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<quint32>::max())
+        return std::nullopt;
+    const auto id = static_cast<quint32>(number);
+    if (!QMetaEnum::fromType<ProfileService::WebServiceId>().valueToKey(static_cast<int>(id)))
+        return std::nullopt;
+    return static_cast<ProfileService::WebServiceId>(id);
 }
 
 QJsonArray roleNames(ProfileService::Roles roles)
@@ -417,7 +439,8 @@ void ProfileService::readUserProfile(QSettings &settings)
     QJsonObject profile;
     if (!bytes.isEmpty()) {
         QJsonParseError error;
-        const auto document = QJsonDocument::fromJson(bytes, &error);
+        // A member named twice, or a raw control character, is nothing the program wrote.
+        const auto document = ValkornMobile::parseJson(bytes, &error);
         QString damage;
         if (error.error != QJsonParseError::NoError) {
             damage = error.errorString();
@@ -486,10 +509,29 @@ void ProfileService::readUserProfile(QSettings &settings)
     if (pageText.isValid())
         m_schematicsPage = ValkornMobile::textToValue<SchematicsPage>(pageText.toString()).value_or(OrvoControlPage);
 
-    if (const auto stored = settings.value(WebServiceIdKey); stored.isValid())
-        m_webServiceId = webServiceIdFrom(stored);
-    else if (const auto fallback = profile.value(QStringLiteral("webServiceBaseUrl")); !fallback.isUndefined())
-        m_webServiceId = webServiceIdFrom(fallback.toVariant());
+    QVariant chosen = settings.value(WebServiceIdKey);
+    if (const auto fallback = profile.value(QStringLiteral("webServiceBaseUrl")); !chosen.isValid() && !fallback.isUndefined())
+        chosen = fallback.toVariant();
+    if (!chosen.isValid())
+        return;
+    const auto chosenId = webServiceIdFrom(chosen);
+    m_webServiceId = chosenId.value_or(WebServiceDefault);
+    if (!chosenId)
+        tellUnreadableWebService(settings, chosen.toString());
+}
+
+void ProfileService::tellUnreadableWebService(const QSettings &settings, const QString &stored)
+{
+    qCWarning(lcProfile, "The web service chosen in the settings is \"%ls\", which no build writes: the default one "
+                         "is used", qUtf16Printable(stored.left(80)));
+    const auto fileName = ValkornMobile::settingsUsable() ? settings.fileName() : ValkornMobile::settingsFileName();
+    ValkornMobile::LocalFileNotices::post(
+            {QStringLiteral("web service unreadable"), "OrvoControl::ProfileService",
+             QT_TRANSLATE_NOOP("OrvoControl::ProfileService",
+                               "The web service chosen in the settings file %1 could not be read: it holds a value the "
+                               "program never writes. The program uses the web service a first start takes, until "
+                               "another is chosen."),
+             {QDir::toNativeSeparators(fileName)}});
 }
 
 void ProfileService::keepDamagedProfile(const QSettings &settings, const QString &damage)

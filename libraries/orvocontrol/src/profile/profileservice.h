@@ -270,6 +270,8 @@ private:
     // kept beside it (or, where none can be made, nothing is written over it in this run) and
     // the user is told what is lost.
     void keepDamagedProfile(const QSettings &settings, const QString &damage);
+    // A choice of web service that is no id the program writes: told once, the default used.
+    void tellUnreadableWebService(const QSettings &settings, const QString &stored);
     void storeUserProfile();
     void writeProfileNow();
     void startSyncInterval(const char *reason);

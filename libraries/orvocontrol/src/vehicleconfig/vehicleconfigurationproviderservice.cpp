@@ -11,6 +11,7 @@
 
 #include "assetprovider.h"
 #include "globalaccessors.h"
+#include "jsonparsing.h"
 #include "localfilenotices.h"
 #include "platformservice.h"
 #include "requestfailure.h"
@@ -84,8 +85,17 @@ const QString LocalProviderFileName = QLatin1String{ProviderFile.name};
 // naming the files on the web-service host.
 const QString LocalProviderOriginFileName = QLatin1String{ProviderOriginFile.name};
 const QString StoredFilesFolderName = QStringLiteral("configurationFiles");
-// What became of downloaded documents: tried, refused, running.
-const QString VerdictsFileName = QStringLiteral("downloadedDocuments.json");
+// What became of downloaded documents: tried, refused, running. Far below its bound even
+// with every refusal and trial it keeps.
+const ValkornMobile::KeptFile &VerdictsFile = ValkornMobile::LocalFile::keep(
+        {"downloadedDocuments.json", ValkornMobile::KeptFile::Data, "OrvoControl::VehicleConfigurationProviderService",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                           "the record of what became of the documents downloaded from the web service"),
+         nullptr, 4 * 1024 * 1024});
+const QString VerdictsFileName = QLatin1String{VerdictsFile.name};
+// A refusal that cannot be read whole lets nothing run that was stored then.
+[[maybe_unused]] const auto &s_verdict = ValkornMobile::LocalFile::grant(
+        {"the verdict on a downloaded document", "downloadedDocuments.json", "refused"});
 // The longest name the program takes from a downloaded provider.
 constexpr int MaxAnswerLength = 1024;
 // Refusals and tried documents kept; the oldest go first.
@@ -126,6 +136,9 @@ QVector<QByteArray> storedDocumentDigests()
     while (files.hasNext())
         paths.append(files.next());
     for (const auto &path : paths) {
+        // A pipe would hold the start; nothing but a regular file is a document that runs.
+        if (ValkornMobile::LocalFile::check(path) != ValkornMobile::FileFault::None)
+            continue;
         QFile file{path};
         if (file.open(QFile::ReadOnly))
             digests.append(digestOf(file.readAll()));
@@ -161,21 +174,20 @@ public:
     Verdicts(const QString &path, const std::function<QVector<QByteArray>()> &stored)
         : m_path{path}
     {
-        QFile file{m_path};
-        if (!file.exists())
+        using ValkornMobile::FileFault;
+        auto fault = FileFault::None;
+        const auto bytes = ValkornMobile::LocalFile::read(lcConfigProvider(), VerdictsFile, m_path, &fault);
+        if (fault == FileFault::Missing)
             return;
-        auto fault = ValkornMobile::FileFault::Damaged;
-        if (file.open(QFile::ReadOnly)) {
-            if (read(QJsonDocument::fromJson(file.readAll())))
-                return;
-        } else {
-            fault = ValkornMobile::LocalFile::faultOf(file);
-        }
-        file.close();
+        // A member named twice (two lists of refusals) is nothing save() wrote: neither counts.
+        if (fault == FileFault::None && read(ValkornMobile::parseJson(bytes)))
+            return;
         m_refused.clear();
         m_tried.clear();
         m_leftRunning.clear();
-        distrust(fault, stored());
+        if (fault == FileFault::None)
+            fault = FileFault::Damaged;
+        distrust(fault, fault == FileFault::Damaged && bytes.isEmpty(), stored());
     }
 
     QString refusal(const QByteArray &digest) const
@@ -284,7 +296,8 @@ private:
     // A damaged record is copied aside before a new one with the refusals takes its place;
     // where no copy can be made (a full disk) or it could not be read at all, it is left as it
     // is and nothing is written over it, so that the next start refuses the same again.
-    void distrust(ValkornMobile::FileFault fault, const QVector<QByteArray> &stored)
+    // An empty record holds nothing to keep: a new one takes its place at once.
+    void distrust(ValkornMobile::FileFault fault, bool empty, const QVector<QByteArray> &stored)
     {
         using ValkornMobile::FileFault;
         using ValkornMobile::LocalFile;
@@ -305,6 +318,17 @@ private:
                     "read: %2. It has been left as it is. The documents downloaded so far are not run while the "
                     "program runs; the structures built into the program stand in.");
             notice.texts = {LocalFile::reasonText(fault)};
+            ValkornMobile::LocalFileNotices::post(notice);
+            return;
+        }
+        if (empty) {
+            notice.sourceText = QT_TRANSLATE_NOOP(
+                    "OrvoControl::VehicleConfigurationProviderService",
+                    "The record of what became of the documents downloaded from the web service (%1) was empty. The "
+                    "documents downloaded so far are not run again until the web service sends others; the "
+                    "structures built into the program stand in.");
+            m_heldBack = false;
+            save();
             ValkornMobile::LocalFileNotices::post(notice);
             return;
         }
