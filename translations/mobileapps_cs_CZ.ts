@@ -2295,6 +2295,26 @@ ovladač</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Protokol čekající na odeslání nebylo možné odeslat společnosti VALKORN; zůstává ve frontě.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Změna parametrů nástavby %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Zpráva „%1“</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Zpráva „%1“ nástavby %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Nebylo je možné doručit ani po %n pokusu.</numerusform>
+            <numerusform>Nebylo je možné doručit ani po %n pokusech.</numerusform>
+            <numerusform>Nebylo je možné doručit ani po %n pokusech.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13729,10 +13749,6 @@ from cloud</source>
         <translation>Načíst parametry
 z cloudu</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Webová služba odmítla data, která čekala na odeslání od %1; byla zahozena.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
@@ -13740,6 +13756,38 @@ z cloudu</translation>
             <numerusform>%n požadavky čekající na odeslání zůstávají ve frontě, dokud nebude zadáno heslo.</numerusform>
             <numerusform>%n požadavků čekajících na odeslání zůstává ve frontě, dokud nebude zadáno heslo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Webová služba odmítla data, která čekala na odeslání od %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Data, která čekala na odeslání od %1, nebylo možné doručit.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Odpověď webové služby: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Zůstávají neodeslaná ve frontě, dokud je znovu neodešlete nebo nezahodíte.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Data odmítnutá webovou službou</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Rozhodnout později</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odeslat znovu</translation>
     </message>
 </context>
 </TS>

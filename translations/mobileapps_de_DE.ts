@@ -2292,6 +2292,25 @@ herunterladen</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Ein Bericht, der auf das Senden wartet, konnte nicht an VALKORN gesendet werden; er bleibt in der Warteschlange.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Die Parameteränderung des Aufbaus %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Der Bericht „%1“</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Der Bericht „%1“ des Aufbaus %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Sie konnten in %n Versuch nicht zugestellt werden.</numerusform>
+            <numerusform>Sie konnten in %n Versuchen nicht zugestellt werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13720,16 +13739,44 @@ from cloud</source>
         <translation>Parameter aus
 der Cloud lesen</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten; sie wurden verworfen.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n Anfrage wartet auf das Senden und bleibt in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
             <numerusform>%n Anfragen warten auf das Senden und bleiben in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Daten, die seit %1 auf das Senden warteten, konnten nicht zugestellt werden.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Die Antwort des Webdiensts: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Sie bleiben ungesendet in der Warteschlange, bis Sie sie erneut senden oder verwerfen.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Vom Webdienst abgelehnte Daten</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
     </message>
 </context>
 </TS>

@@ -2292,6 +2292,25 @@ Driver</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>A report waiting to be sent could not be sent to VALKORN; it stays queued.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>The parameter change of the body %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>The report &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>The report &quot;%1&quot; of the body %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>It could not be delivered in %n attempt.</numerusform>
+            <numerusform>It could not be delivered in %n attempts.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13720,16 +13739,44 @@ from cloud</source>
         <translation>Read parameters
 from cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>The web service refused data that waited to be sent since %1; it has been dropped.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n request waiting to be sent stays queued until the password is entered.</numerusform>
             <numerusform>%n requests waiting to be sent stay queued until the password is entered.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>The web service refused data that waited to be sent since %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Data that waited to be sent since %1 could not be delivered.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>The web service&apos;s answer: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>It stays queued, unsent, until you send it again or drop it.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Data refused by the web service</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decide later</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Drop it</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
     </message>
 </context>
 </TS>

@@ -2292,6 +2292,25 @@ controlador</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>No se pudo enviar a VALKORN un informe pendiente de envío; permanece en la cola.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>El cambio de parámetros de la carrocería %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>El informe «%1»</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>El informe «%1» de la carrocería %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>No se pudieron entregar en %n intento.</numerusform>
+            <numerusform>No se pudieron entregar en %n intentos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13720,16 +13739,44 @@ from cloud</source>
         <translation>Leer parámetros
 de la nube</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>El servicio web rechazó datos que esperaban ser enviados desde %1; se han descartado.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n solicitud pendiente de envío permanece en cola hasta que se introduzca la contraseña.</numerusform>
             <numerusform>%n solicitudes pendientes de envío permanecen en cola hasta que se introduzca la contraseña.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>El servicio web rechazó datos que esperaban ser enviados desde %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>No se pudieron entregar datos que esperaban ser enviados desde %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La respuesta del servicio web: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Quedan en la cola, sin enviar, hasta que los vuelva a enviar o los descarte.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Datos rechazados por el servicio web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Volver a enviar</translation>
     </message>
 </context>
 </TS>

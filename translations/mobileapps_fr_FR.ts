@@ -2292,6 +2292,25 @@ le pilote</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Un rapport en attente d&apos;envoi n&apos;a pas pu être envoyé à VALKORN ; il reste dans la file d&apos;attente.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>La modification des paramètres de la carrosserie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Le rapport « %1 »</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Le rapport « %1 » de la carrosserie %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Elles n&apos;ont pas pu être remises en %n tentative.</numerusform>
+            <numerusform>Elles n&apos;ont pas pu être remises en %n tentatives.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13720,16 +13739,44 @@ from cloud</source>
         <translation>Lire les paramètres
 depuis le cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Le service web a refusé des données en attente d&apos;envoi depuis %1 ; elles ont été supprimées.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n requête en attente d&apos;envoi reste en file jusqu&apos;à la saisie du mot de passe.</numerusform>
             <numerusform>%n requêtes en attente d&apos;envoi restent en file jusqu&apos;à la saisie du mot de passe.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Le service web a refusé des données qui attendaient d&apos;être envoyées depuis le %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Des données qui attendaient d&apos;être envoyées depuis le %1 n&apos;ont pas pu être remises.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La réponse du service web : %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Elles restent en file d&apos;attente, non envoyées, jusqu&apos;à ce que vous les renvoyiez ou les abandonniez.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Données refusées par le service web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Décider plus tard</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
     </message>
 </context>
 </TS>

@@ -2292,6 +2292,25 @@ driver</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Non è stato possibile inviare a VALKORN un rapporto in attesa di invio; resta in coda.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>La modifica dei parametri dell&apos;allestimento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Il rapporto «%1»</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Il rapporto «%1» dell&apos;allestimento %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Non è stato possibile consegnarli in %n tentativo.</numerusform>
+            <numerusform>Non è stato possibile consegnarli in %n tentativi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13720,16 +13739,44 @@ from cloud</source>
         <translation>Leggi parametri
 dal cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1; sono stati scartati.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n richiesta in attesa di invio resta in coda finché non viene inserita la password.</numerusform>
             <numerusform>%n richieste in attesa di invio restano in coda finché non viene inserita la password.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Non è stato possibile consegnare dati in attesa di invio dal %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La risposta del servizio web: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Restano in coda, non inviati, finché non li invii di nuovo o li scarti.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Dati rifiutati dal servizio web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidi più tardi</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
     </message>
 </context>
 </TS>

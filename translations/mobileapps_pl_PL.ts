@@ -2295,6 +2295,26 @@ sterownik</translation>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Nie udało się wysłać do VALKORN raportu oczekującego na wysłanie; pozostaje w kolejce.</translation>
     </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Zmiana parametrów zabudowy %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Raport „%1”</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Raport „%1” zabudowy %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Nie udało się ich dostarczyć w %n próbie.</numerusform>
+            <numerusform>Nie udało się ich dostarczyć w %n próbach.</numerusform>
+            <numerusform>Nie udało się ich dostarczyć w %n próbach.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -13729,10 +13749,6 @@ from cloud</source>
         <translation>Odczytaj parametry
 z chmury</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Usługa internetowa odrzuciła dane oczekujące na wysłanie od %1; zostały odrzucone.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
@@ -13740,6 +13756,38 @@ z chmury</translation>
             <numerusform>%n żądania oczekujące na wysłanie pozostają w kolejce do czasu podania hasła.</numerusform>
             <numerusform>%n żądań oczekujących na wysłanie pozostaje w kolejce do czasu podania hasła.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Usługa sieciowa odrzuciła dane, które czekały na wysłanie od %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Nie udało się dostarczyć danych, które czekały na wysłanie od %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Odpowiedź usługi sieciowej: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Pozostają niewysłane w kolejce, dopóki nie wyślesz ich ponownie lub ich nie odrzucisz.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Dane odrzucone przez usługę sieciową</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Zdecyduj później</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Wyślij ponownie</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,10 @@ DataUpdateService::DataUpdateService(QObject *parent)
     , m_dataHistory{new DataUpdateHistory{this}}
 {
     connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestRefused, this,
-            [this](const QString &, const QDateTime &created) { emit postponedRequestRefused(created); });
+            [this](const OrvoControl::AbstractWebServiceRequest::RefusedRequest &request) {
+                emit postponedRequestRefused(request.id, request.description, request.created, request.status,
+                                             request.answer);
+            });
     connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestsWaitForPassword,
             this, &DataUpdateService::postponedRequestsWaitForPassword);
 }
@@ -61,6 +64,27 @@ void DataUpdateService::sendDiagnosticsReport()
     request->setDtcModel(client->dtcList());
     request->setDataHistory(m_dataHistory);
     request->start();
+}
+
+QString DataUpdateService::resendRefusedRequest(qint64 id)
+{
+    QString failure;
+    OrvoControl::AbstractWebServiceRequest::resendRefusedRequest(id, &failure);
+    return failure;
+}
+
+QString DataUpdateService::dropRefusedRequest(qint64 id)
+{
+    QString failure;
+    if (OrvoControl::AbstractWebServiceRequest::dropRefusedRequest(id, &failure))
+        qCInfo(lcDataUpdates, "The user dropped the refused postponed request %lld", id);
+    return failure;
+}
+
+void DataUpdateService::tellRefusedRequests()
+{
+    for (const auto &request : OrvoControl::AbstractWebServiceRequest::refusedRequests())
+        emit postponedRequestRefused(request.id, request.description, request.created, request.status, request.answer);
 }
 
 void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)

@@ -201,7 +201,8 @@ void clearQueue()
     {
         const auto database = AbstractWebServiceRequest::postponedRequestDatabase(
                 connection, queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
-        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold"}) {
+        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold",
+                                 "PendingRequestRefusal"}) {
             QSqlQuery query{database};
             query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String{table}));
         }
@@ -246,16 +247,15 @@ Told finish(AbstractWebServiceRequest *request)
 
 // A queued request resent by the queue's pass: an answer that counts as delivery empties
 // the queue, any other is judged in the log.
-Told resend(const Row &row, const QString &service, const QByteArray &body, const char *kind, bool unread)
+Told resend(const Row &row, const QString &service, const QByteArray &body, const char *kind)
 {
     clearQueue();
     AbstractWebServiceRequest::setBaseUrl(row.at(QStringLiteral("/rest/")));
     if (!AbstractWebServiceRequest::queueFailedRequest(service, QDateTime::currentDateTime(), body))
         return {};
     AbstractWebServiceRequest::sendPostponedRequestsSoon();
-    if (unread && row.failure.cause == RequestFailure::MalformedAnswer)
-        return {waitFor([] { return queuedCount() == 0; }), {}};
-    return {waitForJudgement(kind), {}};
+    // Whatever the failure, the request stays queued.
+    return {waitForJudgement(kind) && queuedCount() == 1, {}};
 }
 
 // The blob storage of the update check, the crash reports, the reports of issues and the
@@ -307,13 +307,12 @@ const Sender Senders[] = {
         {"parameter approval",
          [](const Row &row) {
              return resend(row, QStringLiteral("/api/Parameter/"), "{\"equipmentId\": \"4711\", \"values\": []}",
-                           "parameter approval", true);
-         },
-         false, true},
+                           "parameter approval");
+         }},
         {"postponed report",
          [](const Row &row) {
              return resend(row, QStringLiteral("diagnostic"), "<diagnosticRequest><vehicle/></diagnosticRequest>",
-                           "postponed report", false);
+                           "postponed report");
          }},
         {"current parameters",
          [](const Row &row) {
