@@ -852,6 +852,10 @@ Nástavba se nepohybuje.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokol řídicí jednotky není znám.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Zpráva je zařazena do fronty a bude později odeslána znovu.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

@@ -852,6 +852,10 @@ Der Aufbau bewegt sich nicht.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Das Protokoll des Steuergeräts ist unbekannt.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Der Bericht steht in der Warteschlange und wird später erneut gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

@@ -852,6 +852,10 @@ Things are not moving.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>The control unit&apos;s protocol is unknown.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>The report is queued and will be sent again later.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

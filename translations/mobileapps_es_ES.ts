@@ -852,6 +852,10 @@ La carrocería no se mueve.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>El protocolo de la unidad de control es desconocido.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>El informe queda en la cola y se volverá a enviar más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

@@ -852,6 +852,10 @@ La carrosserie ne bouge pas.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Le protocole de l&apos;unité de commande est inconnu.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Le rapport est mis en file d&apos;attente et sera renvoyé plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

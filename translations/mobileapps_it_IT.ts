@@ -852,6 +852,10 @@ L&apos;allestimento non si muove.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Il protocollo della centralina è sconosciuto.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Il rapporto è in coda e verrà inviato di nuovo più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

@@ -852,6 +852,10 @@ Zabudowa się nie porusza.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokół sterownika jest nieznany.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Raport czeka w kolejce i zostanie wysłany ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>

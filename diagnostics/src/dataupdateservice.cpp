@@ -96,16 +96,23 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
         return;
     }
 
-    // Only a service out of reach is worth another try; one that answered with an error
-    // would refuse the same document at every later pass. A report that cannot be queued
-    // either is kept in memory by the queue, and the window has been told why.
-    QString failure;
-    if (request->serviceUnreachable() && !request->retryLater({}, &failure)) {
-        qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
-        reportFailed(request->errorString() + QLatin1Char('\n') + failure, ReportUnanswered);
+    // Whatever the service answered with an error status, or nothing came back: the report
+    // waits in the queue, and a refusal is put to the user when its resend is refused again.
+    // One that cannot be queued either is kept in memory by the queue, and the window has been
+    // told why. A refusal in the answer itself is the service's verdict on the document.
+    if (request->errorCode() != OrvoControl::AbstractWebServiceRequest::NetworkError) {
+        reportFailed(request->errorString(), ReportRefused);
         return;
     }
-    reportFailed(request->errorString(), request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
+    QString failure;
+    if (!request->retryLater({}, &failure)) {
+        qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
+        reportFailed(request->errorString() + QLatin1Char('\n') + failure,
+                     request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
+        return;
+    }
+    reportFailed(request->errorString() + QLatin1Char('\n') + tr("The report is queued and will be sent again later."),
+                 request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
 }
 
 void DataUpdateService::reportFailed(const QString &details, const QString &toldSubject)
