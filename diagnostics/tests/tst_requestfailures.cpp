@@ -151,6 +151,8 @@ struct Sender
     bool answerUnread = false;
     // Sent only over https.
     bool secure = false;
+    // Uploaded only with the signature asked for first: a failed signature sends nothing more.
+    bool signedOnly = false;
 };
 
 // What each cause is called in the user's words, written apart from the program's texts.
@@ -415,7 +417,7 @@ const Sender Senders[] = {
                          [tell](const QString &message, ValkornCloud::FeedbackService::Error) { tell(message); });
              });
          },
-         false, true},
+         false, true, false, true},
         // Sent after its report, which passed, to the same storage.
         {"issue report attachment",
          [](const Row &row) {
@@ -557,6 +559,9 @@ private slots:
         QVERIFY2(told.ended, qPrintable(QStringLiteral("the request never ended, or its failure was never judged:\n")
                                         + s_warnings.join(QLatin1Char('\n'))));
 
+        if (sender->signedOnly && way.cause != RequestFailure::MalformedAnswer)
+            QVERIFY2(server.requests <= 1,
+                     qPrintable(QStringLiteral("%1 requests after the signature failed").arg(server.requests)));
         const auto undeclared = s_warnings.filter(QStringLiteral("no declared kind of request"));
         QVERIFY2(undeclared.isEmpty(), qPrintable(undeclared.join(QLatin1Char('\n'))));
         // Never the status of another answer (a cached one) for this one's.
