@@ -13475,10 +13475,6 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
         <translation>Spojení s řídicí jednotkou bylo ztraceno.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN nebyl dosažitelný: žádost o schválení čeká a bude odeslána, jakmile bude webová služba dosažitelná.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
     </message>
@@ -13487,6 +13483,10 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
 %1</source>
         <translation>Parametry vozidla nelze načíst z VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Žádost o schválení čeká ve frontě a bude odeslána, jakmile ji VALKORN přijme.</translation>
     </message>
 </context>
 <context>

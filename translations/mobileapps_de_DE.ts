@@ -13465,10 +13465,6 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
         <translation>Die Verbindung zum Steuergerät wurde unterbrochen.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN war nicht erreichbar: Die Anfrage zur Freigabe wartet und wird gesendet, sobald der Webdienst erreichbar ist.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
     </message>
@@ -13477,6 +13473,10 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
 %1</source>
         <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Die Anfrage zur Freigabe wartet in der Warteschlange und wird gesendet, sobald VALKORN sie annimmt.</translation>
     </message>
 </context>
 <context>

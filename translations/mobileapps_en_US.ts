@@ -13465,10 +13465,6 @@ Please verify the modified values and try again.</translation>
         <translation>The connection to the control unit was lost.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</translation>
     </message>
@@ -13477,6 +13473,10 @@ Please verify the modified values and try again.</translation>
 %1</source>
         <translation>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</translation>
     </message>
 </context>
 <context>

@@ -13465,10 +13465,6 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
         <translation>Se ha perdido la conexión con la unidad de control.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>No se pudo acceder a VALKORN: la solicitud de aprobación espera y se enviará en cuanto se pueda acceder al servicio web.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
     </message>
@@ -13477,6 +13473,10 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
 %1</source>
         <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La solicitud de aprobación espera en la cola y se envía en cuanto VALKORN la acepte.</translation>
     </message>
 </context>
 <context>

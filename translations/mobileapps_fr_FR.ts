@@ -13465,10 +13465,6 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
         <translation>La connexion à l&apos;unité de commande a été perdue.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN n&apos;a pas pu être joint : la demande d&apos;approbation attend et sera envoyée dès que le service web sera joignable.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
     </message>
@@ -13477,6 +13473,10 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
 %1</source>
         <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La demande d&apos;approbation attend dans la file et sera envoyée dès que VALKORN l&apos;acceptera.</translation>
     </message>
 </context>
 <context>

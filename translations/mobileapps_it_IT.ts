@@ -13465,10 +13465,6 @@ Verifica i valori modificati e riprova.</translation>
         <translation>La connessione alla centralina è stata persa.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN non era raggiungibile: la richiesta di approvazione resta in attesa e verrà inviata non appena il servizio web sarà raggiungibile.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
     </message>
@@ -13477,6 +13473,10 @@ Verifica i valori modificati e riprova.</translation>
 %1</source>
         <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La richiesta di approvazione attende in coda e viene inviata non appena VALKORN la accetta.</translation>
     </message>
 </context>
 <context>

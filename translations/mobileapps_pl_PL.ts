@@ -13475,10 +13475,6 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
         <translation>Połączenie ze sterownikiem zostało utracone.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN był nieosiągalny: wniosek o zatwierdzenie czeka i zostanie wysłany, gdy tylko usługa internetowa będzie osiągalna.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
     </message>
@@ -13487,6 +13483,10 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
 %1</source>
         <translation>Nie można pobrać parametrów pojazdu z VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Wniosek o zatwierdzenie czeka w kolejce i zostanie wysłany, gdy tylko VALKORN go przyjmie.</translation>
     </message>
 </context>
 <context>
