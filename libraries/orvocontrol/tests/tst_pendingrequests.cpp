@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -231,8 +232,9 @@ private slots:
         QTest::addColumn<int>("outcome");
         for (int kind = 0; kind < int(std::size(QueuedKinds)); ++kind) {
             for (int outcome = 0; outcome < int(std::size(ResendOutcomes)); ++outcome) {
-                QTest::addRow("%s, %s", QueuedKinds[kind].name, ResendOutcomes[outcome].name) << kind << outcome;
-                ++m_outcomeRowsDeclared;
+                const auto name = QString::asprintf("%s, %s", QueuedKinds[kind].name, ResendOutcomes[outcome].name);
+                QTest::newRow(qPrintable(name)) << kind << outcome;
+                m_outcomeRowsDeclared.insert(name);
             }
         }
     }
@@ -243,7 +245,7 @@ private slots:
         QFETCH(int, outcome);
         const auto &queued = QueuedKinds[kind];
         const auto &answer = ResendOutcomes[outcome];
-        ++m_outcomeRowsDrawn;
+        m_outcomeRowsDrawn.insert(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(ValkornMobile::WebRequest::named(QLatin1String{queued.name}),
                  "the queue no longer declares this kind of resend");
         clearQueue(); // what an earlier failed row left
@@ -583,8 +585,8 @@ private slots:
     void cleanupTestCase()
     {
         m_service.stop();
-        QVERIFY2(m_outcomeRowsDrawn == m_outcomeRowsDeclared,
-                 qPrintable(QStringLiteral("%1 of %2 resend outcomes were drawn").arg(m_outcomeRowsDrawn).arg(m_outcomeRowsDeclared)));
+        const auto missed = QStringList{(m_outcomeRowsDeclared - m_outcomeRowsDrawn).values()};
+        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("resend outcomes never drawn: ") + missed.join(QStringLiteral("; "))));
     }
 
 private:
@@ -642,8 +644,8 @@ private:
 
     WebServiceProcess m_service;
     QNetworkAccessManager *m_manager = nullptr;
-    int m_outcomeRowsDeclared = 0;
-    int m_outcomeRowsDrawn = 0;
+    QSet<QString> m_outcomeRowsDeclared;
+    QSet<QString> m_outcomeRowsDrawn;
 };
 
 QTEST_GUILESS_MAIN(TestPendingRequests)
