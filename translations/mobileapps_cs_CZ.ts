@@ -852,6 +852,10 @@ Nástavba se nepohybuje.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokol řídicí jednotky není znám.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Zpráva je zařazena do fronty a bude později odeslána znovu.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2294,6 +2298,26 @@ ovladač</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Protokol čekající na odeslání nebylo možné odeslat společnosti VALKORN; zůstává ve frontě.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Změna parametrů nástavby %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Zpráva „%1“</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Zpráva „%1“ nástavby %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Nebylo je možné doručit ani po %n pokusu.</numerusform>
+            <numerusform>Nebylo je možné doručit ani po %n pokusech.</numerusform>
+            <numerusform>Nebylo je možné doručit ani po %n pokusech.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13463,10 +13487,6 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
         <translation>Spojení s řídicí jednotkou bylo ztraceno.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN nebyl dosažitelný: žádost o schválení čeká a bude odeslána, jakmile bude webová služba dosažitelná.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
     </message>
@@ -13475,6 +13495,10 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
 %1</source>
         <translation>Parametry vozidla nelze načíst z VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Žádost o schválení čeká ve frontě a bude odeslána, jakmile ji VALKORN přijme.</translation>
     </message>
 </context>
 <context>
@@ -13741,10 +13765,6 @@ from cloud</source>
         <translation>Načíst parametry
 z cloudu</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Webová služba odmítla data, která čekala na odeslání od %1; byla zahozena.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
@@ -13752,6 +13772,38 @@ z cloudu</translation>
             <numerusform>%n požadavky čekající na odeslání zůstávají ve frontě, dokud nebude zadáno heslo.</numerusform>
             <numerusform>%n požadavků čekajících na odeslání zůstává ve frontě, dokud nebude zadáno heslo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Webová služba odmítla data, která čekala na odeslání od %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Data, která čekala na odeslání od %1, nebylo možné doručit.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Odpověď webové služby: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Zůstávají neodeslaná ve frontě, dokud je znovu neodešlete nebo nezahodíte.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Data odmítnutá webovou službou</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Rozhodnout později</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Odeslat znovu</translation>
     </message>
 </context>
 </TS>

@@ -852,6 +852,10 @@ Der Aufbau bewegt sich nicht.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Das Protokoll des Steuergeräts ist unbekannt.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Der Bericht steht in der Warteschlange und wird später erneut gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2291,6 +2295,25 @@ herunterladen</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Ein Bericht, der auf das Senden wartet, konnte nicht an VALKORN gesendet werden; er bleibt in der Warteschlange.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Die Parameteränderung des Aufbaus %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Der Bericht „%1“</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Der Bericht „%1“ des Aufbaus %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Sie konnten in %n Versuch nicht zugestellt werden.</numerusform>
+            <numerusform>Sie konnten in %n Versuchen nicht zugestellt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13454,10 +13477,6 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
         <translation>Die Verbindung zum Steuergerät wurde unterbrochen.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN war nicht erreichbar: Die Anfrage zur Freigabe wartet und wird gesendet, sobald der Webdienst erreichbar ist.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
     </message>
@@ -13466,6 +13485,10 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
 %1</source>
         <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Die Anfrage zur Freigabe wartet in der Warteschlange und wird gesendet, sobald VALKORN sie annimmt.</translation>
     </message>
 </context>
 <context>
@@ -13732,16 +13755,44 @@ from cloud</source>
         <translation>Parameter aus
 der Cloud lesen</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten; sie wurden verworfen.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n Anfrage wartet auf das Senden und bleibt in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
             <numerusform>%n Anfragen warten auf das Senden und bleiben in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Daten, die seit %1 auf das Senden warteten, konnten nicht zugestellt werden.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Die Antwort des Webdiensts: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Sie bleiben ungesendet in der Warteschlange, bis Sie sie erneut senden oder verwerfen.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Vom Webdienst abgelehnte Daten</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
     </message>
 </context>
 </TS>

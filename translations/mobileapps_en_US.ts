@@ -852,6 +852,10 @@ Things are not moving.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>The control unit&apos;s protocol is unknown.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>The report is queued and will be sent again later.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2291,6 +2295,25 @@ Driver</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>A report waiting to be sent could not be sent to VALKORN; it stays queued.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>The parameter change of the body %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>The report &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>The report &quot;%1&quot; of the body %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>It could not be delivered in %n attempt.</numerusform>
+            <numerusform>It could not be delivered in %n attempts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13454,10 +13477,6 @@ Please verify the modified values and try again.</translation>
         <translation>The connection to the control unit was lost.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</translation>
     </message>
@@ -13466,6 +13485,10 @@ Please verify the modified values and try again.</translation>
 %1</source>
         <translation>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</translation>
     </message>
 </context>
 <context>
@@ -13732,16 +13755,44 @@ from cloud</source>
         <translation>Read parameters
 from cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>The web service refused data that waited to be sent since %1; it has been dropped.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n request waiting to be sent stays queued until the password is entered.</numerusform>
             <numerusform>%n requests waiting to be sent stay queued until the password is entered.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>The web service refused data that waited to be sent since %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Data that waited to be sent since %1 could not be delivered.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>The web service&apos;s answer: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>It stays queued, unsent, until you send it again or drop it.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Data refused by the web service</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decide later</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Drop it</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Send again</translation>
     </message>
 </context>
 </TS>

@@ -852,6 +852,10 @@ La carrocería no se mueve.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>El protocolo de la unidad de control es desconocido.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>El informe queda en la cola y se volverá a enviar más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2291,6 +2295,25 @@ controlador</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>No se pudo enviar a VALKORN un informe pendiente de envío; permanece en la cola.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>El cambio de parámetros de la carrocería %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>El informe «%1»</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>El informe «%1» de la carrocería %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>No se pudieron entregar en %n intento.</numerusform>
+            <numerusform>No se pudieron entregar en %n intentos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13454,10 +13477,6 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
         <translation>Se ha perdido la conexión con la unidad de control.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>No se pudo acceder a VALKORN: la solicitud de aprobación espera y se enviará en cuanto se pueda acceder al servicio web.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
     </message>
@@ -13466,6 +13485,10 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
 %1</source>
         <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La solicitud de aprobación espera en la cola y se envía en cuanto VALKORN la acepte.</translation>
     </message>
 </context>
 <context>
@@ -13732,16 +13755,44 @@ from cloud</source>
         <translation>Leer parámetros
 de la nube</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>El servicio web rechazó datos que esperaban ser enviados desde %1; se han descartado.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n solicitud pendiente de envío permanece en cola hasta que se introduzca la contraseña.</numerusform>
             <numerusform>%n solicitudes pendientes de envío permanecen en cola hasta que se introduzca la contraseña.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>El servicio web rechazó datos que esperaban ser enviados desde %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>No se pudieron entregar datos que esperaban ser enviados desde %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La respuesta del servicio web: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Quedan en la cola, sin enviar, hasta que los vuelva a enviar o los descarte.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Datos rechazados por el servicio web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidir más tarde</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Volver a enviar</translation>
     </message>
 </context>
 </TS>

@@ -852,6 +852,10 @@ La carrosserie ne bouge pas.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Le protocole de l&apos;unité de commande est inconnu.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Le rapport est mis en file d&apos;attente et sera renvoyé plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2291,6 +2295,25 @@ le pilote</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Un rapport en attente d&apos;envoi n&apos;a pas pu être envoyé à VALKORN ; il reste dans la file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>La modification des paramètres de la carrosserie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Le rapport « %1 »</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Le rapport « %1 » de la carrosserie %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Elles n&apos;ont pas pu être remises en %n tentative.</numerusform>
+            <numerusform>Elles n&apos;ont pas pu être remises en %n tentatives.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13454,10 +13477,6 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
         <translation>La connexion à l&apos;unité de commande a été perdue.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN n&apos;a pas pu être joint : la demande d&apos;approbation attend et sera envoyée dès que le service web sera joignable.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
     </message>
@@ -13466,6 +13485,10 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
 %1</source>
         <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La demande d&apos;approbation attend dans la file et sera envoyée dès que VALKORN l&apos;acceptera.</translation>
     </message>
 </context>
 <context>
@@ -13732,16 +13755,44 @@ from cloud</source>
         <translation>Lire les paramètres
 depuis le cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Le service web a refusé des données en attente d&apos;envoi depuis %1 ; elles ont été supprimées.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n requête en attente d&apos;envoi reste en file jusqu&apos;à la saisie du mot de passe.</numerusform>
             <numerusform>%n requêtes en attente d&apos;envoi restent en file jusqu&apos;à la saisie du mot de passe.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Le service web a refusé des données qui attendaient d&apos;être envoyées depuis le %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Des données qui attendaient d&apos;être envoyées depuis le %1 n&apos;ont pas pu être remises.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La réponse du service web : %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Elles restent en file d&apos;attente, non envoyées, jusqu&apos;à ce que vous les renvoyiez ou les abandonniez.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Données refusées par le service web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Décider plus tard</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
     </message>
 </context>
 </TS>

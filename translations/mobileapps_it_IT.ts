@@ -852,6 +852,10 @@ L&apos;allestimento non si muove.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Il protocollo della centralina è sconosciuto.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Il rapporto è in coda e verrà inviato di nuovo più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2291,6 +2295,25 @@ driver</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Non è stato possibile inviare a VALKORN un rapporto in attesa di invio; resta in coda.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>La modifica dei parametri dell&apos;allestimento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Il rapporto «%1»</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Il rapporto «%1» dell&apos;allestimento %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Non è stato possibile consegnarli in %n tentativo.</numerusform>
+            <numerusform>Non è stato possibile consegnarli in %n tentativi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13454,10 +13477,6 @@ Verifica i valori modificati e riprova.</translation>
         <translation>La connessione alla centralina è stata persa.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN non era raggiungibile: la richiesta di approvazione resta in attesa e verrà inviata non appena il servizio web sarà raggiungibile.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
     </message>
@@ -13466,6 +13485,10 @@ Verifica i valori modificati e riprova.</translation>
 %1</source>
         <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>La richiesta di approvazione attende in coda e viene inviata non appena VALKORN la accetta.</translation>
     </message>
 </context>
 <context>
@@ -13732,16 +13755,44 @@ from cloud</source>
         <translation>Leggi parametri
 dal cloud</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1; sono stati scartati.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
             <numerusform>%n richiesta in attesa di invio resta in coda finché non viene inserita la password.</numerusform>
             <numerusform>%n richieste in attesa di invio restano in coda finché non viene inserita la password.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Non è stato possibile consegnare dati in attesa di invio dal %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>La risposta del servizio web: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Restano in coda, non inviati, finché non li invii di nuovo o li scarti.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Dati rifiutati dal servizio web</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Decidi più tardi</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Invia di nuovo</translation>
     </message>
 </context>
 </TS>

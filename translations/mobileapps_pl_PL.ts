@@ -852,6 +852,10 @@ Zabudowa się nie porusza.</translation>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokół sterownika jest nieznany.</translation>
     </message>
+    <message>
+        <source>The report is queued and will be sent again later.</source>
+        <translation>Raport czeka w kolejce i zostanie wysłany ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::Desktop::SingleInstance</name>
@@ -2294,6 +2298,26 @@ sterownik</translation>
     <message>
         <source>A report waiting to be sent could not be sent to VALKORN; it stays queued.</source>
         <translation>Nie udało się wysłać do VALKORN raportu oczekującego na wysłanie; pozostaje w kolejce.</translation>
+    </message>
+    <message>
+        <source>The parameter change of the body %1 (%2)</source>
+        <translation>Zmiana parametrów zabudowy %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot;</source>
+        <translation>Raport „%1”</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; of the body %2</source>
+        <translation>Raport „%1” zabudowy %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It could not be delivered in %n attempt(s).</source>
+        <translation>
+            <numerusform>Nie udało się ich dostarczyć w %n próbie.</numerusform>
+            <numerusform>Nie udało się ich dostarczyć w %n próbach.</numerusform>
+            <numerusform>Nie udało się ich dostarczyć w %n próbach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13463,10 +13487,6 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
         <translation>Połączenie ze sterownikiem zostało utracone.</translation>
     </message>
     <message>
-        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
-        <translation>VALKORN był nieosiągalny: wniosek o zatwierdzenie czeka i zostanie wysłany, gdy tylko usługa internetowa będzie osiągalna.</translation>
-    </message>
-    <message>
         <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
     </message>
@@ -13475,6 +13495,10 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
 %1</source>
         <translation>Nie można pobrać parametrów pojazdu z VALKORN:
 %1</translation>
+    </message>
+    <message>
+        <source>The request for approval waits in the queue and is sent as soon as VALKORN takes it.</source>
+        <translation>Wniosek o zatwierdzenie czeka w kolejce i zostanie wysłany, gdy tylko VALKORN go przyjmie.</translation>
     </message>
 </context>
 <context>
@@ -13741,10 +13765,6 @@ from cloud</source>
         <translation>Odczytaj parametry
 z chmury</translation>
     </message>
-    <message>
-        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
-        <translation>Usługa internetowa odrzuciła dane oczekujące na wysłanie od %1; zostały odrzucone.</translation>
-    </message>
     <message numerus="yes">
         <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
         <translation>
@@ -13752,6 +13772,38 @@ z chmury</translation>
             <numerusform>%n żądania oczekujące na wysłanie pozostają w kolejce do czasu podania hasła.</numerusform>
             <numerusform>%n żądań oczekujących na wysłanie pozostaje w kolejce do czasu podania hasła.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1 (HTTP %2).</source>
+        <translation>Usługa sieciowa odrzuciła dane, które czekały na wysłanie od %1 (HTTP %2).</translation>
+    </message>
+    <message>
+        <source>Data that waited to be sent since %1 could not be delivered.</source>
+        <translation>Nie udało się dostarczyć danych, które czekały na wysłanie od %1.</translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer: %1</source>
+        <translation>Odpowiedź usługi sieciowej: %1</translation>
+    </message>
+    <message>
+        <source>It stays queued, unsent, until you send it again or drop it.</source>
+        <translation>Pozostają niewysłane w kolejce, dopóki nie wyślesz ich ponownie lub ich nie odrzucisz.</translation>
+    </message>
+    <message>
+        <source>Data refused by the web service</source>
+        <translation>Dane odrzucone przez usługę sieciową</translation>
+    </message>
+    <message>
+        <source>Decide later</source>
+        <translation>Zdecyduj później</translation>
+    </message>
+    <message>
+        <source>Drop it</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Wyślij ponownie</translation>
     </message>
 </context>
 </TS>

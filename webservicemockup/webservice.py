@@ -63,7 +63,7 @@ class State:
         self.accounts = {}  # customer id -> {"password", "mode", "roles", "model"}
         self.provider = ""
         self.files = {}     # path -> body served on GET (provider documents and their files)
-        self.rules = []     # {"path", "status", "body", "stall", "times"}
+        self.rules = []     # {"path", "status", "body", "stall", "drop", "times"}
         self.stall_release = threading.Event()
         self.check_reports = False  # judge diagnostics reports instead of taking any body
         # equipment id -> {"parameters": current reply, "history": [set objects], "sets": {set id: reply}}
@@ -113,6 +113,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if rule.get("stall"):
                 # Accepts the request and never answers, until the peer ends or is told.
                 self.state.stall_release.wait()
+                self.close_connection = True
+                return
+            if rule.get("drop"):
+                # The request was read whole; the connection ends before any answer.
                 self.close_connection = True
                 return
             return self.answer(rule.get("status", 200), rule.get("body", "").encode("utf-8"),

@@ -79,18 +79,52 @@ DiagnosticsWindow {
     titleBarArea: Qt.rect(sideBar.width, 0, Math.max(0, windowControls.x - sideBar.width),
                           windowControls.y + windowControls.height)
 
-    Component.onCompleted: sideBar.forceActiveFocus()
+    Component.onCompleted: {
+        sideBar.forceActiveFocus()
+        DataUpdateService.tellRefusedRequests()
+    }
+
+    // Requests of the queue the web service refused, each waiting for the user's decision;
+    // the first is asked about.
+    property var _refusedRequests: []
+    function _askAboutRefusedRequest() {
+        if (_refusedRequests.length === 0)
+            return
+        const request = _refusedRequests[0]
+        const since = Qt.formatDateTime(request.created, Qt.DefaultLocaleShortDate)
+        let message = request.status > 0
+                ? _(qsTr("The web service refused data that waited to be sent since %1 (HTTP %2).")).replace("%1", since)
+                  .replace("%2", request.status)
+                : _(qsTr("Data that waited to be sent since %1 could not be delivered.")).replace("%1", since)
+        message += "\n\n" + request.description
+        if (request.answer !== "")
+            message += "\n\n" + _(qsTr("The web service's answer: %1")).replace("%1", request.answer)
+        message += "\n\n" + _(qsTr("It stays queued, unsent, until you send it again or drop it."))
+        refusedRequestQuestion.popup(message, {messageFormat: Text.PlainText,
+                                               actions: [keepRefusedAction, dropRefusedAction, resendRefusedAction]})
+    }
+    function _decideRefusedRequest(decision) {
+        const request = _refusedRequests.shift()
+        refusedRequestQuestion.hide(decision)
+        const failure = decision === "resend" ? DataUpdateService.resendRefusedRequest(request.id)
+                      : decision === "drop" ? DataUpdateService.dropRefusedRequest(request.id) : ""
+        if (failure !== "")
+            window.showSnack(failure)
+        _askAboutRefusedRequest()
+    }
     onParameterSetSelected: vehicleParameters.loadParameters(model)
 
     Connections {
         target: DataUpdateService
-        function onPostponedRequestRefused(created) {
-            // It stays until dismissed: it follows a change of the language.
-            const toast = window.showSnack("")
-            toast.text = Qt.binding(function () {
-                return _(qsTr("The web service refused data that waited to be sent since %1; it has been dropped."))
-                        .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate))
-            })
+        function onPostponedRequestRefused(id, description, created, status, answer) {
+            for (let i = 0; i < window._refusedRequests.length; ++i) {
+                if (window._refusedRequests[i].id === id)
+                    return
+            }
+            window._refusedRequests.push({id: id, description: description, created: created, status: status,
+                                          answer: answer})
+            if (!refusedRequestQuestion.enabled)
+                window._askAboutRefusedRequest()
         }
         function onPostponedRequestsWaitForPassword(count, reason) {
             window.showSnack(_(qsTr("%n request(s) waiting to be sent stay queued until the password is entered.", "", count))
@@ -363,6 +397,32 @@ DiagnosticsWindow {
         id: vehicleTypeWarning
         objectName: "vehicleTypeWarning"
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    GenericQuestionDialog {
+        id: refusedRequestQuestion
+        objectName: "refusedRequestQuestion"
+        title: _(qsTr("Data refused by the web service"))
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onCancelled: window._decideRefusedRequest("keep")
+    }
+
+    property Action keepRefusedAction: Action {
+        objectName: "keepRefusedRequest"
+        text: _(qsTr("Decide later"))
+        onTriggered: window._decideRefusedRequest("keep")
+    }
+
+    property Action dropRefusedAction: Action {
+        objectName: "dropRefusedRequest"
+        text: _(qsTr("Drop it"))
+        onTriggered: window._decideRefusedRequest("drop")
+    }
+
+    property Action resendRefusedAction: Action {
+        objectName: "resendRefusedRequest"
+        text: _(qsTr("Send again"))
+        onTriggered: window._decideRefusedRequest("resend")
     }
 
     UnfinishedParameterWriteDialog {

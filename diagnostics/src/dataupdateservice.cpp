@@ -29,7 +29,10 @@ DataUpdateService::DataUpdateService(QObject *parent)
     , m_dataHistory{new DataUpdateHistory{this}}
 {
     connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestRefused, this,
-            [this](const QString &, const QDateTime &created) { emit postponedRequestRefused(created); });
+            [this](const OrvoControl::AbstractWebServiceRequest::RefusedRequest &request) {
+                emit postponedRequestRefused(request.id, request.description, request.created, request.status,
+                                             request.answer);
+            });
     connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestsWaitForPassword,
             this, &DataUpdateService::postponedRequestsWaitForPassword);
 }
@@ -63,6 +66,27 @@ void DataUpdateService::sendDiagnosticsReport()
     request->start();
 }
 
+QString DataUpdateService::resendRefusedRequest(qint64 id)
+{
+    QString failure;
+    OrvoControl::AbstractWebServiceRequest::resendRefusedRequest(id, &failure);
+    return failure;
+}
+
+QString DataUpdateService::dropRefusedRequest(qint64 id)
+{
+    QString failure;
+    if (OrvoControl::AbstractWebServiceRequest::dropRefusedRequest(id, &failure))
+        qCInfo(lcDataUpdates, "The user dropped the refused postponed request %lld", id);
+    return failure;
+}
+
+void DataUpdateService::tellRefusedRequests()
+{
+    for (const auto &request : OrvoControl::AbstractWebServiceRequest::refusedRequests())
+        emit postponedRequestRefused(request.id, request.description, request.created, request.status, request.answer);
+}
+
 void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
 {
     if (request->errorCode() == OrvoControl::AbstractWebServiceRequest::NoError) {
@@ -72,16 +96,23 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
         return;
     }
 
-    // Only a service out of reach is worth another try; one that answered with an error
-    // would refuse the same document at every later pass. A report that cannot be queued
-    // either is kept in memory by the queue, and the window has been told why.
-    QString failure;
-    if (request->serviceUnreachable() && !request->retryLater({}, &failure)) {
-        qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
-        reportFailed(request->errorString() + QLatin1Char('\n') + failure, ReportUnanswered);
+    // Whatever the service answered with an error status, or nothing came back: the report
+    // waits in the queue, and a refusal is put to the user when its resend is refused again.
+    // One that cannot be queued either is kept in memory by the queue, and the window has been
+    // told why. A refusal in the answer itself is the service's verdict on the document.
+    if (request->errorCode() != OrvoControl::AbstractWebServiceRequest::NetworkError) {
+        reportFailed(request->errorString(), ReportRefused);
         return;
     }
-    reportFailed(request->errorString(), request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
+    QString failure;
+    if (!request->retryLater({}, &failure)) {
+        qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
+        reportFailed(request->errorString() + QLatin1Char('\n') + failure,
+                     request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
+        return;
+    }
+    reportFailed(request->errorString() + QLatin1Char('\n') + tr("The report is queued and will be sent again later."),
+                 request->serviceUnreachable() ? ReportUnanswered : ReportRefused);
 }
 
 void DataUpdateService::reportFailed(const QString &details, const QString &toldSubject)

@@ -22,13 +22,22 @@ public:
     DataUpdateHistory *history() const { return m_dataHistory; }
 
     Q_INVOKABLE void sendDiagnosticsReport();
+    // What the user decided of a request the service refused: empty on success, else why it
+    // could not be done.
+    Q_INVOKABLE QString resendRefusedRequest(qint64 id);
+    Q_INVOKABLE QString dropRefusedRequest(qint64 id);
+    // Tells again, as postponedRequestRefused, every refused request still waiting for a
+    // decision (those of an earlier run).
+    Q_INVOKABLE void tellRefusedRequests();
 
 signals:
     void diagnosticsReportSuccess();
     void diagnosticsReportError(const QString &details);
     // A request that waited in the queue of postponed requests was refused by the web
-    // service and is dropped; the user is to know.
-    void postponedRequestRefused(const QDateTime &created);
+    // service (`status`, 0 where it was given up unanswered; `answer`, its words): it waits,
+    // held, until the user sends it again or drops it. `description` says what it carries.
+    void postponedRequestRefused(qint64 id, const QString &description, const QDateTime &created, int status,
+                                 const QString &answer);
     // Requests wait in that queue until the profile's password is entered; `reason` says why
     // it is missing.
     void postponedRequestsWaitForPassword(int count, const QString &reason);

@@ -118,8 +118,8 @@ private slots:
     void readOutSendsReport_data();
     void readOutSendsReport();
     void reportQueuedAsSentAndDeliveredLater();
-    void gatewayFailureQueuesReport_data();
-    void gatewayFailureQueuesReport();
+    void httpErrorQueuesReport_data();
+    void httpErrorQueuesReport();
     void refusedReportIsNotQueued_data();
     void refusedReportIsNotQueued();
 
@@ -335,19 +335,23 @@ void DiagnosticsReportTest::reportQueuedAsSentAndDeliveredLater()
     QVERIFY2(body.contains("27.5") && !body.contains("11.125"), body.constData());
 }
 
-void DiagnosticsReportTest::gatewayFailureQueuesReport_data()
+void DiagnosticsReportTest::httpErrorQueuesReport_data()
 {
     QTest::addColumn<int>("status");
 
+    QTest::newRow("bad request") << 400;
+    QTest::newRow("sign-in refused") << 401;
+    QTest::newRow("forbidden") << 403;
+    QTest::newRow("not found") << 404;
     QTest::newRow("server error") << 500;
     QTest::newRow("bad gateway") << 502;
     QTest::newRow("service unavailable") << 503;
     QTest::newRow("gateway time-out") << 504;
 }
 
-// A server error, from the service or from a proxy in front of it that cannot reach it: the
-// report waits in the queue.
-void DiagnosticsReportTest::gatewayFailureQueuesReport()
+// Any error status, from the service or from a proxy in front of it that cannot reach it: the
+// report waits in the queue, and the window says so.
+void DiagnosticsReportTest::httpErrorQueuesReport()
 {
     QFETCH(int, status);
 
@@ -358,6 +362,8 @@ void DiagnosticsReportTest::gatewayFailureQueuesReport()
     QSignalSpy failed{service(), &DataUpdateService::diagnosticsReportError};
     QVERIFY(readOut(demoTruck("f2:0b:ad:03:22:01"), ScreenId::Settings));
     QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), ReportTimeoutMs);
+    QVERIFY2(failed.first().first().toString().contains(QLatin1String("The report is queued")),
+             qPrintable(failed.first().first().toString()));
     QTRY_COMPARE_WITH_TIMEOUT(queuedBodies().size(), 1, ReportTimeoutMs);
 
     m_service.clearEvents();
@@ -371,7 +377,6 @@ void DiagnosticsReportTest::refusedReportIsNotQueued_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("body");
 
-    QTest::newRow("bad request") << 400 << "";
     QTest::newRow("result state in capitals")
             << 200 << "<diagnosticResponse><resultState>OK</resultState></diagnosticResponse>";
 }

@@ -538,7 +538,7 @@ bool ParameterWriteFlowTest::waitForDialog(QQuickItem *dialog, bool shown) const
 }
 
 // The web service ends while it holds the submission: the unit is written all the same,
-// and the success says that the request for approval waits.
+// and the success says that the request for approval waits, and why.
 void ParameterWriteFlowTest::serviceEndingDuringTheUploadSaysTheApprovalWaits()
 {
     SimEcuProcess peer;
@@ -560,9 +560,14 @@ void ParameterWriteFlowTest::serviceEndingDuringTheUploadSaysTheApprovalWaits()
     m_service.stop();
 
     QVERIFY(waitForState(Succeeded));
-    QCOMPARE(overlayText(), QStringLiteral("Your parameters have been written to the control unit.\nVALKORN could not be "
-                                           "reached: the request for approval waits and is sent as soon as the web "
-                                           "service can be reached."));
+    // The cause is named: the connection broke off (Qt sends nothing again on its own).
+    const auto text = overlayText();
+    QVERIFY2(text.startsWith(QStringLiteral("Your parameters have been written to the control unit.\nThe parameter "
+                                            "changes could not be sent to VALKORN for approval. The connection to ")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(" broke off. Check the network connection and try again.\nThe request for "
+                                          "approval waits in the queue and is sent as soon as VALKORN takes it.")),
+             qPrintable(text));
     screenshot(QStringLiteral("orvo3-succeeded-approval-queued"));
     QVERIFY(requests(peer).contains(QStringLiteral("2e105001")));
     QVERIFY(closeOverlay());

@@ -151,6 +151,8 @@ struct Sender
     bool answerUnread = false;
     // Sent only over https.
     bool secure = false;
+    // Uploaded only with the signature asked for first: a failed signature sends nothing more.
+    bool signedOnly = false;
 };
 
 // What each cause is called in the user's words, written apart from the program's texts.
@@ -201,7 +203,8 @@ void clearQueue()
     {
         const auto database = AbstractWebServiceRequest::postponedRequestDatabase(
                 connection, queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
-        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold"}) {
+        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold",
+                                 "PendingRequestRefusal"}) {
             QSqlQuery query{database};
             query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String{table}));
         }
@@ -246,16 +249,15 @@ Told finish(AbstractWebServiceRequest *request)
 
 // A queued request resent by the queue's pass: an answer that counts as delivery empties
 // the queue, any other is judged in the log.
-Told resend(const Row &row, const QString &service, const QByteArray &body, const char *kind, bool unread)
+Told resend(const Row &row, const QString &service, const QByteArray &body, const char *kind)
 {
     clearQueue();
     AbstractWebServiceRequest::setBaseUrl(row.at(QStringLiteral("/rest/")));
     if (!AbstractWebServiceRequest::queueFailedRequest(service, QDateTime::currentDateTime(), body))
         return {};
     AbstractWebServiceRequest::sendPostponedRequestsSoon();
-    if (unread && row.failure.cause == RequestFailure::MalformedAnswer)
-        return {waitFor([] { return queuedCount() == 0; }), {}};
-    return {waitForJudgement(kind), {}};
+    // Whatever the failure, the request stays queued.
+    return {waitForJudgement(kind) && queuedCount() == 1, {}};
 }
 
 // The blob storage of the update check, the crash reports, the reports of issues and the
@@ -307,13 +309,12 @@ const Sender Senders[] = {
         {"parameter approval",
          [](const Row &row) {
              return resend(row, QStringLiteral("/api/Parameter/"), "{\"equipmentId\": \"4711\", \"values\": []}",
-                           "parameter approval", true);
-         },
-         false, true},
+                           "parameter approval");
+         }},
         {"postponed report",
          [](const Row &row) {
              return resend(row, QStringLiteral("diagnostic"), "<diagnosticRequest><vehicle/></diagnosticRequest>",
-                           "postponed report", false);
+                           "postponed report");
          }},
         {"current parameters",
          [](const Row &row) {
@@ -416,7 +417,7 @@ const Sender Senders[] = {
                          [tell](const QString &message, ValkornCloud::FeedbackService::Error) { tell(message); });
              });
          },
-         false, true},
+         false, true, false, true},
         // Sent after its report, which passed, to the same storage.
         {"issue report attachment",
          [](const Row &row) {
@@ -558,6 +559,9 @@ private slots:
         QVERIFY2(told.ended, qPrintable(QStringLiteral("the request never ended, or its failure was never judged:\n")
                                         + s_warnings.join(QLatin1Char('\n'))));
 
+        if (sender->signedOnly && way.cause != RequestFailure::MalformedAnswer)
+            QVERIFY2(server.requests <= 1,
+                     qPrintable(QStringLiteral("%1 requests after the signature failed").arg(server.requests)));
         const auto undeclared = s_warnings.filter(QStringLiteral("no declared kind of request"));
         QVERIFY2(undeclared.isEmpty(), qPrintable(undeclared.join(QLatin1Char('\n'))));
         // Never the status of another answer (a cached one) for this one's.

@@ -769,17 +769,28 @@ void VehicleSelectionTest::demoTruckWithRefusedBodyModelGoesOn()
     QVERIFY(m_service.sync());
 }
 
-// The queue of postponed requests dropped a request that the service refused: whatever the
-// screen, the window says so.
+// The queue of postponed requests holds a request that the service refused: whatever the
+// screen, the window says what was refused and in the service's words, and the user decides.
 void VehicleSelectionTest::refusedPostponedRequestIsTold()
 {
     const QDateTime created{QDate{2026, 11, 30}, QTime{14, 5}};
-    emit OrvoControl::PostponedRequestEvents::instance()->requestRefused(QStringLiteral("diagnostic"), created);
+    OrvoControl::AbstractWebServiceRequest::RefusedRequest request;
+    request.id = 424242; // in no queue: deciding of it changes nothing
+    request.serviceName = QStringLiteral("/api/Parameter/");
+    request.created = created;
+    request.status = 409;
+    request.answer = QStringLiteral("{\"error\": \"a newer set exists\"}");
+    request.description = QStringLiteral("The parameter change of the body 4711 (1025 = 00 01)");
+    emit OrvoControl::PostponedRequestEvents::instance()->requestRefused(request);
     const auto message = QStringLiteral("The web service refused data that waited to be sent since");
     QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
-    QVERIFY2(shownText(m_window->contentItem(), message)->property("text").toString().contains(QStringLiteral("30")),
-             qPrintable(shownTexts(m_window->contentItem())));
+    const auto text = shownText(m_window->contentItem(), message)->property("text").toString();
+    for (const auto &part : {QStringLiteral("30"), QStringLiteral("HTTP 409"), QStringLiteral("body 4711"),
+                             QStringLiteral("a newer set exists"), QStringLiteral("until you send it again or drop it")})
+        QVERIFY2(text.contains(part), qPrintable(text));
     screenshot(QStringLiteral("refused-request"));
+    QVERIFY(clickText(QStringLiteral("Decide later")));
+    QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), message), 5000);
 }
 
 int main(int argc, char *argv[])

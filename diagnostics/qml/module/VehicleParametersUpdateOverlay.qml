@@ -54,9 +54,11 @@ ProgressOverlay {
     readonly property var _entry: _states[state] || _states[0]
     readonly property var _style: _styles[_entry.style]
     readonly property bool _final: _entry.duration !== undefined
-    // VALKORN could not be reached: its request for approval waits in the queue, which the
-    // success has to say, and long enough to be read.
+    // VALKORN could not take the request for approval (out of reach, the password refused or
+    // missing): it waits in the queue, which the success has to say with the cause, and long
+    // enough to be read.
     property bool _approvalQueued: false
+    property string _approvalQueuedReason
     readonly property bool _sayApprovalQueued: _approvalQueued && state === VehicleParametersUpdateOverlay.Succeeded
     readonly property int _duration: _sayApprovalQueued ? 12500 : (_entry.duration || 12500)
 
@@ -198,7 +200,8 @@ ProgressOverlay {
             return ""
         const shown = _(qsTr(_entry.text))
         if (_sayApprovalQueued)
-            return shown + "\n" + _(qsTr("VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached."))
+            return shown + "\n" + _approvalQueuedReason + "\n"
+                    + _(qsTr("The request for approval waits in the queue and is sent as soon as VALKORN takes it."))
         if (shown.indexOf("%1") < 0)
             return shown
         return shown.arg(errorString !== "" ? errorString : _(qsTr("The reason is unknown; please report this issue.")))
@@ -280,7 +283,8 @@ ProgressOverlay {
             overlay._approvalQueued = false
             overlay.setState("uploadStarted", VehicleParametersUpdateOverlay.Verifying)
         }
-        function onApprovalPostponed() {
+        function onApprovalPostponed(reason) {
+            overlay._approvalQueuedReason = reason
             overlay._approvalQueued = true
         }
         function onParametersRejected(errorString) {

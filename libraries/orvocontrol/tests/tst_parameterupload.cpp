@@ -290,9 +290,6 @@ private slots:
         QTest::addColumn<QString>("text");
 
         const auto sending = QStringLiteral("The parameter changes could not be sent to VALKORN for approval. ");
-        // Taken for "offline", a refused user's changes would be written without approval.
-        QTest::newRow("credential refused (401)") << 401 << int{Service::AuthorizationError}
-                                                  << sending + QStringLiteral("VALKORN refused the sign-in.");
         // Told as what the submission could not do, not as a request for parameters.
         QTest::newRow("access denied (403)") << 403 << int{Service::AuthorizationError}
                                              << sending + QStringLiteral("Your profile is not permitted to do this.");
@@ -322,6 +319,44 @@ private slots:
         QCOMPARE(accepted.size(), 0);
         QCOMPARE(service->state(), Service::Idle);
         QVERIFY(queuedRows().isEmpty());
+    }
+
+    void submissionWaitsForThePassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("password refused (401)")
+                << QStringLiteral("Falsch!1") << 1
+                << QStringLiteral("The parameter changes could not be sent to VALKORN for approval. VALKORN refused the "
+                                  "sign-in. Enter the customer id and password");
+        // Sent with an empty password, it would only earn the refusal.
+        QTest::newRow("password not known") << QString{} << 0 << QStringLiteral("Please enter the password for the customer id 1001");
+    }
+
+    // A submission the service refused for the password, or that has none to go with, is
+    // kept in the queue, held until the write, and the window hears why and what to enter.
+    void submissionWaitsForThePassword()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, posts);
+        QFETCH(QString, reason);
+        ProfileService::get()->setPassword(password);
+
+        const auto service = Service::get();
+        QSignalSpy postponed{service, &Service::approvalPostponed};
+        QSignalSpy accepted{service, &Service::parametersAccepted};
+        Result outcome;
+        service->uploadParameters({change(0x101103, 1500)}, recordInto(outcome));
+        QVERIFY(accepted.wait(Timeout));
+        QCOMPARE(outcome.calls, 0);
+        QCOMPARE(postponed.size(), 1);
+        QVERIFY2(postponed.first().first().toString().startsWith(reason), qPrintable(postponed.first().first().toString()));
+        QVERIFY(m_service.sync());
+        QCOMPARE(submissions(m_service).size(), posts);
+        QCOMPARE(queuedRows().size(), 1);
+        QCOMPARE(heldRows(), 1);
     }
 
     // The editors take the service's corrections; nothing reaches the unit.

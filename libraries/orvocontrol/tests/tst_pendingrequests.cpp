@@ -5,10 +5,12 @@
 #include "platformservice.h"
 #include "profileservice.h"
 #include "httpsupport.h"
+#include "requestfailure.h"
 #include "webservicetesting.h"
 
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -52,6 +54,51 @@ QStringList queuedServices()
         services.append(row.first);
     return services;
 }
+
+// The kinds of request the queue resends, by the name the program declares them with.
+struct QueuedKind
+{
+    const char *name;
+    const char *service; // as queued
+    const char *path;    // where the service receives it
+    QByteArray body;
+};
+
+const QueuedKind QueuedKinds[] = {
+        {"parameter approval", "/api/Parameter/", "/api/Parameter/",
+         R"({"equipmentId": "4711", "values": [{"parameterIdentifier": 1025, "data": "AAE="}]})"},
+        {"postponed report", "diagnostic", "/rest/diagnostic",
+         "<diagnosticRequest><vehicle><equipmentNumber>4711</equipmentNumber></vehicle></diagnosticRequest>"},
+};
+
+// What the peer does with a resend.
+enum class Peer { Serve, Answer, Drop, Stall, Closed };
+// What must become of the request.
+enum class Verdict { Delivered, Refused, WaitsForPassword, StaysQueued };
+
+struct ResendOutcome
+{
+    const char *name;
+    Peer peer;
+    int status;
+    const char *body;
+    Verdict verdict;
+};
+
+const ResendOutcome ResendOutcomes[] = {
+        {"2xx readable", Peer::Serve, 0, "", Verdict::Delivered},
+        {"2xx unreadable", Peer::Answer, 200, "<html>a proxy's page</html>", Verdict::StaysQueued},
+        {"400", Peer::Answer, 400, R"({"error": "values out of range"})", Verdict::Refused},
+        {"401", Peer::Answer, 401, R"({"error": "unauthorised"})", Verdict::WaitsForPassword},
+        {"403", Peer::Answer, 403, R"({"error": "forbidden"})", Verdict::WaitsForPassword},
+        {"404", Peer::Answer, 404, R"({"error": "values out of range: no such body"})", Verdict::Refused},
+        {"409", Peer::Answer, 409, R"({"error": "values out of range: a newer set exists"})", Verdict::Refused},
+        {"500", Peer::Answer, 500, "<html>internal error</html>", Verdict::StaysQueued},
+        {"504", Peer::Answer, 504, "<html>gateway time-out</html>", Verdict::StaysQueued},
+        {"dropped connection", Peer::Drop, 0, "", Verdict::StaysQueued},
+        {"refused connection", Peer::Closed, 0, "", Verdict::StaysQueued},
+        {"time-out", Peer::Stall, 0, "", Verdict::StaysQueued},
+};
 
 } // namespace
 
@@ -174,32 +221,145 @@ private slots:
         QVERIFY(queuedRows().isEmpty());
     }
 
-    // A resend the service accepted or refused leaves the queue, the refusal with a word
-    // for the user; one that did not reach the service stays for the next pass.
-    void answeredResendsLeaveTheQueue()
+    // Every kind of request the queue resends meets every answer a resend can get, from the
+    // stand-in service: each attempt reaches the service as one POST, only a delivery
+    // empties the queue, a refusal is held with the service's words until the user decides,
+    // a refusal of the credentials waits for the password, and whatever else stays queued
+    // for the next pass, which delivers it once the service accepts it.
+    void resendOutcomes_data()
     {
-        m_service.command(rule(QStringLiteral("/rest/second"), 503, QStringLiteral("<html>gateway</html>")));
-        m_service.command(rule(QStringLiteral("/rest/fourth"), 200,
-                               QStringLiteral("<fourthResponse><resultState>failed</resultState></fourthResponse>")));
-        m_service.command(rule(QStringLiteral("/rest/fifth"), 400, QStringLiteral("bad request")));
-        QVERIFY(m_service.sync());
-        for (const auto service : {"first", "second", "third", "fourth", "fifth"}) {
-            const auto name = QString::fromLatin1(service);
-            QVERIFY(Request::queueFailedRequest(name, QDateTime::currentDateTimeUtc(),
-                                                "<" + name.toLatin1() + "Request/>"));
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("outcome");
+        for (int kind = 0; kind < int(std::size(QueuedKinds)); ++kind) {
+            for (int outcome = 0; outcome < int(std::size(ResendOutcomes)); ++outcome) {
+                const auto name = QString::asprintf("%s, %s", QueuedKinds[kind].name, ResendOutcomes[outcome].name);
+                QTest::newRow(qPrintable(name)) << kind << outcome;
+                m_outcomeRowsDeclared.insert(name);
+            }
         }
+    }
+
+    void resendOutcomes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, outcome);
+        const auto &queued = QueuedKinds[kind];
+        const auto &answer = ResendOutcomes[outcome];
+        m_outcomeRowsDrawn.insert(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(ValkornMobile::WebRequest::named(QLatin1String{queued.name}),
+                 "the queue no longer declares this kind of resend");
+        clearQueue(); // what an earlier failed row left
+
+        const auto timeout = Request::transferTimeout();
+        const auto restore = qScopeGuard([this, timeout] {
+            Request::setTransferTimeout(timeout);
+            m_service.command({{"cmd", "clear-rules"}});
+            m_service.command({{"cmd", "open"}});
+            m_service.sync();
+        });
+        const auto path = QString::fromLatin1(queued.path);
+        switch (answer.peer) {
+        case Peer::Serve:
+            break;
+        case Peer::Answer:
+            m_service.command(rule(path, answer.status, QString::fromLatin1(answer.body), 1000));
+            break;
+        case Peer::Drop:
+            m_service.command({{"cmd", "rule"}, {"path", path}, {"drop", true}});
+            break;
+        case Peer::Stall:
+            Request::setTransferTimeout(std::chrono::milliseconds{1500});
+            m_service.command({{"cmd", "rule"}, {"path", path}, {"stall", true}});
+            break;
+        case Peer::Closed:
+            m_service.command({{"cmd", "close"}});
+            QVERIFY(!m_service.waitFor(QStringLiteral("closed")).isEmpty());
+            // A connection kept open from an earlier request would still reach the service.
+            m_manager->clearConnectionCache();
+            break;
+        }
+        QVERIFY(m_service.sync());
+        m_service.clearEvents();
+
+        QVERIFY(Request::queueFailedRequest(QString::fromLatin1(queued.service), QDateTime::currentDateTimeUtc(),
+                                            queued.body));
+        QSignalSpy refused{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestRefused};
+        QSignalSpy waiting{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestsWaitForPassword};
+        runPass();
+        QVERIFY(m_service.sync());
+
+        const auto posts = postsTo(path);
+        QVERIFY2(posts == (answer.peer == Peer::Closed ? 0 : 1),
+                 qPrintable(QStringLiteral("the service received %1 POSTs of one attempt").arg(posts)));
+        const auto rows = queuedRows();
+        if (answer.verdict == Verdict::Delivered) {
+            QVERIFY2(rows.isEmpty(), "a delivered request stayed queued");
+            QVERIFY(refused.isEmpty());
+            return;
+        }
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().second.contains(queued.body), rows.first().second.constData());
+
+        const auto held = Request::refusedRequests();
+        if (answer.verdict == Verdict::Refused) {
+            QCOMPARE(refused.size(), 1);
+            const auto told = refused.first().first().value<Request::RefusedRequest>();
+            QCOMPARE(told.status, answer.status);
+            QVERIFY2(told.answer.contains(QLatin1String("values out of range")), qPrintable(told.answer));
+            QVERIFY2(told.description.contains(QLatin1String("4711")), qPrintable(told.description));
+            QCOMPARE(held.size(), 1);
+            QCOMPARE(held.first().id, told.id);
+            QVERIFY(waiting.isEmpty());
+
+            // Held: the next pass leaves it, and told again it is not.
+            m_service.clearEvents();
+            runPass();
+            QVERIFY(m_service.sync());
+            QCOMPARE(postsTo(path), 0);
+            QCOMPARE(refused.size(), 1);
+            // The user drops it, having seen it.
+            QVERIFY(Request::dropRefusedRequest(told.id));
+            QVERIFY(queuedRows().isEmpty());
+            QVERIFY(Request::refusedRequests().isEmpty());
+            return;
+        }
+        QVERIFY2(refused.isEmpty(), "a request the service did not refuse was told as refused");
+        QVERIFY(held.isEmpty());
+        QCOMPARE(attemptsOf(QString::fromLatin1(queued.service)), 1);
+        if (answer.verdict == Verdict::WaitsForPassword)
+            QCOMPARE(waiting.size(), 1);
+        else
+            QVERIFY(waiting.isEmpty());
+
+        // Once the service takes it, the next pass delivers it.
+        m_service.command({{"cmd", "clear-rules"}});
+        m_service.command({{"cmd", "open"}});
+        QVERIFY(m_service.sync());
+        Request::setTransferTimeout(timeout);
+        m_service.clearEvents();
+        runPass();
+        QVERIFY(m_service.sync());
+        QCOMPARE(postsTo(path), 1);
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    // A user who looked at a refused request sends it again: it goes at once, and is
+    // delivered when the service now accepts it.
+    void refusedRequestSentAgain()
+    {
+        m_service.command(rule(QStringLiteral("/rest/diagnostic"), 409, QStringLiteral("conflict"), 1));
+        QVERIFY(m_service.sync());
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("diagnostic"), QDateTime::currentDateTimeUtc(),
+                                            "<diagnosticRequest/>"));
         QSignalSpy refused{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestRefused};
         runPass();
-
-        QCOMPARE(resentRequests().size(), 5);
-        QCOMPARE(queuedServices(), QStringList{QStringLiteral("second")});
-        QCOMPARE(attemptsOf(QStringLiteral("second")), 1);
-        QCOMPARE(refused.size(), 2);
-        QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("fourth"));
-        QCOMPARE(refused.at(1).at(0).toString(), QStringLiteral("fifth"));
-
-        runPass(); // the next pass delivers what the service now accepts
-        QVERIFY(queuedServices().isEmpty());
+        QCOMPARE(refused.size(), 1);
+        const auto passes = queuePassesEnded();
+        m_service.clearEvents();
+        QVERIFY(Request::resendRefusedRequest(refused.first().first().value<Request::RefusedRequest>().id));
+        QTRY_VERIFY_WITH_TIMEOUT(queuePassesEnded() > passes && queuedRows().isEmpty(), 15000);
+        QCOMPARE(postsTo(QStringLiteral("/rest/diagnostic")), 1);
+        QVERIFY(Request::refusedRequests().isEmpty());
     }
 
     void exhaustedRowsAreGivenUp_data()
@@ -224,8 +384,13 @@ private slots:
         update.addBindValue(attempts);
         update.addBindValue(QDateTime::currentDateTimeUtc().addDays(-ageDays));
         QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+        QSignalSpy refused{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestRefused};
         runPass();
         QVERIFY(resentRequests().isEmpty());
+        // Not dropped unsaid: held until the user decides.
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("exhausted")});
+        QVERIFY(Request::dropRefusedRequest(refused.first().first().value<Request::RefusedRequest>().id));
         QVERIFY(queuedServices().isEmpty());
     }
 
@@ -417,7 +582,12 @@ private slots:
         QVERIFY(queuedRows().isEmpty());
     }
 
-    void cleanupTestCase() { m_service.stop(); }
+    void cleanupTestCase()
+    {
+        m_service.stop();
+        const auto missed = QStringList{(m_outcomeRowsDeclared - m_outcomeRowsDrawn).values()};
+        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("resend outcomes never drawn: ") + missed.join(QStringLiteral("; "))));
+    }
 
 private:
     // What the queue sent: the profile also signs in whenever the network comes back.
@@ -430,6 +600,23 @@ private:
                                       }),
                        requests.end());
         return requests;
+    }
+
+    static void clearQueue()
+    {
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold",
+                                 "PendingRequestRefusal"})
+            QSqlQuery{QStringLiteral("DELETE FROM %1").arg(QLatin1String{table}), database};
+    }
+
+    int postsTo(const QString &path)
+    {
+        const auto requests = m_service.requests();
+        return int(std::count_if(requests.cbegin(), requests.cend(), [&path](const QJsonObject &request) {
+            return request.value("method").toString() == QLatin1String("POST") && request.value("path").toString() == path;
+        }));
     }
 
     static int attemptsOf(const QString &service)
@@ -457,6 +644,8 @@ private:
 
     WebServiceProcess m_service;
     QNetworkAccessManager *m_manager = nullptr;
+    QSet<QString> m_outcomeRowsDeclared;
+    QSet<QString> m_outcomeRowsDrawn;
 };
 
 QTEST_GUILESS_MAIN(TestPendingRequests)

@@ -49,9 +49,9 @@ QString makeFeedbackId(const QJsonObject &report)
 }
 
 // Signs the request for creating its blob, then uploads the data with it; `finished` hears
-// why it failed, NoFailure when it did not. An upload without its signature is still tried,
-// but its refusal is told by what kept the signature away. The data belongs to the storage
-// client until the upload has ended.
+// why it failed, NoFailure when it did not. Without its signature nothing is uploaded: the
+// storage would take the report only from an unsigned request it should refuse. The data
+// belongs to the storage client until the upload has ended.
 void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data,
                 std::function<void(ValkornMobile::RequestFailure)> finished)
 {
@@ -62,16 +62,21 @@ void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data,
                   [storage, data, finished = std::move(finished)](const Azure::BlobStorageRequest &signedRequest,
                                                                   const Failure &signing) {
                       const auto blobName = signedRequest.blobName();
+                      if (signing.failed()) {
+                          qCWarning(lcFeedback, "Not uploading %ls: it could not be signed", qUtf16Printable(blobName));
+                          data->deleteLater();
+                          finished(signing);
+                          return;
+                      }
                       storage->put(signedRequest, data,
-                                   [data, finished, blobName, signing](Azure::BlobStorage::Error, const Failure &upload) {
+                                   [data, finished, blobName](Azure::BlobStorage::Error, const Failure &upload) {
                                        data->deleteLater();
                                        if (upload.failed())
                                            qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(blobName));
-                                       finished(upload.failed() && signing.failed() ? signing : upload);
+                                       finished(upload);
                                    });
                   });
 }
-
 
 // Names the file that failed, unless it is one of the application's own logs.
 QString unreadableAttachmentMessage(const QString &filePath)

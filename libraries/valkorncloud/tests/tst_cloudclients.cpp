@@ -399,16 +399,21 @@ void TestCloudClients::driveListings_data()
     QTest::addColumn<QString>("listing");
     QTest::addColumn<int>("error");
     QTest::addColumn<QStringList>("ids");
+    // The failure's cause, in its own words.
+    QTest::addColumn<QString>("told");
 
-    QTest::newRow("my drives") << "drives" << int{OneDriveService::NoError} << QStringList{"b!drive1"};
-    QTest::newRow("site drives, id encoded") << "site drives" << int{OneDriveService::NoError} << QStringList{"b!site"};
-    QTest::newRow("documents") << "documents" << int{OneDriveService::NoError} << QStringList{"DOC"};
-    QTest::newRow("children over two pages") << "ITEM1 children" << int{OneDriveService::NoError} << QStringList{"C1", "C2", "C3"};
-    QTest::newRow("versions") << "ITEM1 versions" << int{OneDriveService::NoError} << QStringList{"1.0", "2.0"};
-    QTest::newRow("item of my own drive") << "LOOSE children" << int{OneDriveService::NoError} << QStringList{"C"};
-    QTest::newRow("next page at another host") << "ESCAPING children" << int{OneDriveService::NetworkError} << QStringList{};
-    QTest::newRow("answer is no JSON") << "BROKEN children" << int{OneDriveService::NetworkError} << QStringList{};
-    QTest::newRow("answer is an error") << "MISSING children" << int{OneDriveService::NetworkError} << QStringList{};
+    QTest::newRow("my drives") << "drives" << int{OneDriveService::NoError} << QStringList{"b!drive1"} << QString{};
+    QTest::newRow("site drives, id encoded") << "site drives" << int{OneDriveService::NoError} << QStringList{"b!site"} << QString{};
+    QTest::newRow("documents") << "documents" << int{OneDriveService::NoError} << QStringList{"DOC"} << QString{};
+    QTest::newRow("children over two pages") << "ITEM1 children" << int{OneDriveService::NoError} << QStringList{"C1", "C2", "C3"} << QString{};
+    QTest::newRow("versions") << "ITEM1 versions" << int{OneDriveService::NoError} << QStringList{"1.0", "2.0"} << QString{};
+    QTest::newRow("item of my own drive") << "LOOSE children" << int{OneDriveService::NoError} << QStringList{"C"} << QString{};
+    QTest::newRow("next page at another host") << "ESCAPING children" << int{OneDriveService::NetworkError} << QStringList{}
+            << QStringLiteral("could not be read");
+    QTest::newRow("answer is no JSON") << "BROKEN children" << int{OneDriveService::NetworkError} << QStringList{}
+            << QStringLiteral("could not be read");
+    QTest::newRow("answer is an error") << "MISSING children" << int{OneDriveService::NetworkError} << QStringList{}
+            << QStringLiteral("does not know what was asked for (HTTP 404)");
 }
 
 void TestCloudClients::driveListings()
@@ -416,6 +421,7 @@ void TestCloudClients::driveListings()
     QFETCH(QString, listing);
     QFETCH(int, error);
     QFETCH(QStringList, ids);
+    QFETCH(QString, told);
 
     signInForDrive();
     std::optional<std::pair<OneDriveServiceStatus, QJsonArray>> result;
@@ -440,6 +446,7 @@ void TestCloudClients::driveListings()
     QCOMPARE(static_cast<int>(result->first.error), error);
     QCOMPARE(::ids(result->second), ids);
     QCOMPARE(result->first.message.isEmpty(), error == OneDriveService::NoError);
+    QVERIFY2(result->first.message.contains(told), qPrintable(result->first.message));
 }
 
 void TestCloudClients::driveUploads()

@@ -19,6 +19,9 @@ Dialog {
                                       && contentItem.descriptionValid
     // Set when the user backs out of the question about the log: the form is kept.
     property bool _keepForm: false
+    // A report went out and has not been delivered (yet): the form keeps what was typed, to
+    // be sent again.
+    property bool _undelivered: false
 
     function _send(withLog) {
         const form = contentItem
@@ -31,7 +34,12 @@ Dialog {
             description: form.description,
             submitLogFile: withLog
         }
-        FeedbackService.sendReport(report, function (message) { showSnack(message) })
+        _undelivered = true
+        FeedbackService.sendReport(report, function (message, error) {
+            if (error !== FeedbackService.UploadFailed)
+                dialog._undelivered = false
+            showSnack(message)
+        })
     }
 
     title: _(qsTr("Report issue"))
@@ -134,7 +142,7 @@ Dialog {
         onVisibleChanged: {
             if (!visible)
                 return
-            if (!dialog._keepForm)
+            if (!dialog._keepForm && !dialog._undelivered)
                 reset()
             dialog._keepForm = false
         }

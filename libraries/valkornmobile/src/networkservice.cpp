@@ -18,6 +18,51 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcNetwork, "valkorn.network")
 
+// The body of a request, as Qt reads it to send: it can be sent once. Qt sends a request
+// again on its own when the connection breaks off before an answer came (up to four times),
+// by rewinding its body; a service that took the first would record the same change twice.
+// Refusing the rewind ends the request as failed, and the program decides whether it goes
+// again. Lives with the reply; the reply's thread.
+class OneAttemptBody : public QIODevice
+{
+public:
+    OneAttemptBody(QIODevice *body, QObject *parent)
+        : QIODevice{parent}
+        , m_body{body}
+        , m_start{body->pos()}
+    {
+        // Unbuffered: every read is one of the body, at the same position.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_body->size() - m_start; }
+
+    bool seek(qint64 position) override
+    {
+        if (m_started && position < pos())
+            return false;
+        return QIODevice::seek(position) && m_body->seek(m_start + position);
+    }
+
+    bool reset() override { return seek(0); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const auto read = m_body->read(data, maxSize);
+        m_started = m_started || read > 0;
+        return read;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_body;
+    const qint64 m_start;
+    bool m_started = false;
+};
+
 // Prefers the network while online and falls back to the disk cache alone while offline:
 // offline is the computer's state as the online monitor last saw it, or this manager
 // made not accessible (the offline mode does that to the shared manager).
@@ -67,7 +112,13 @@ protected:
 private:
     QNetworkReply *send(Operation operation, const QNetworkRequest &request, QIODevice *outgoingData)
     {
-        const auto reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        // A body Qt has to buffer first (a sequential device) is sent as it is.
+        OneAttemptBody *body = nullptr;
+        if (outgoingData && !outgoingData->isSequential())
+            body = new OneAttemptBody{outgoingData, nullptr};
+        const auto reply = QNetworkAccessManager::createRequest(operation, request, body ? body : outgoingData);
+        if (body)
+            body->setParent(reply);
         connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
             QStringList texts;
             for (const auto &error : errors)

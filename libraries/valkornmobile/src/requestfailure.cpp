@@ -78,6 +78,9 @@ RequestFailure::Cause causeOfTransport(const QNetworkReply *reply)
         return reply->request().transferTimeout() > 0 ? Failure::TimedOut : Failure::Cancelled;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
+    // The connection broke off after the body went out, and the body refused to be sent
+    // again: only the program sends a request again.
+    case QNetworkReply::ContentReSendError:
         return Failure::ConnectionLost;
     case QNetworkReply::SslHandshakeFailedError:
         return Failure::SecureConnectionFailed;

@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -95,6 +96,19 @@ public:
                                        {QStringLiteral("files"), files}});
         }
         return reports;
+    }
+
+    // The signature service out of reach (a port where nothing listens), or back.
+    Q_INVOKABLE void breakSigning(bool broken)
+    {
+        if (broken) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            BlobStorage::shared()->setSignatureServiceUrl(
+                    QUrl{QStringLiteral("http://127.0.0.1:%1/sign").arg(probe.serverPort())});
+        } else {
+            BlobStorage::shared()->setSignatureServiceUrl(m_peers->signatureServiceUrl());
+        }
     }
 
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings{}.value(key); }

@@ -24,3 +24,11 @@ CREATE TABLE IF NOT EXISTS PendingRequestHold (
     request INTEGER PRIMARY KEY,
     hold TEXT NOT NULL
 );
+-- Requests whose resend the service refused (an HTTP 4xx, a refusal in its answer) or that
+-- never got through: they wait, unsent and held, until the user sends them again or drops
+-- them. The answer keeps the service's words.
+CREATE TABLE IF NOT EXISTS PendingRequestRefusal (
+    request INTEGER PRIMARY KEY,
+    status INTEGER NOT NULL,
+    answer TEXT NOT NULL
+);

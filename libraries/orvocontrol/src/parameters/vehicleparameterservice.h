@@ -367,9 +367,11 @@ signals:
     void parametersRejected(const QString &errorString, const QVector<int> &parameterIds);
     void parametersModified(const QVariantList &parameters);
     void parametersAccepted(const QVariantList &parameters, const QDateTime &dateTime);
-    // The service was out of reach: the request for approval waits in the queue of postponed
-    // requests and is sent once the write has ended well and the service can be reached.
-    void approvalPostponed();
+    // The service was out of reach, refused the password, or the password is not known: the
+    // request for approval waits in the queue of postponed requests and is sent once the
+    // write has ended well and the service can be reached with the password. `reason` says
+    // which, in the user's words.
+    void approvalPostponed(const QString &reason);
     // The connected unit has a change not finished: as unfinishedWrites gives it, and
     // "values" (one row per changed value: its "readEntry", and "title", "oldValue",
     // "newValue", "unitValue" as texts, "holding" one of "new", "old", "other", "unknown"), "held", "notHeld", "unknown"
@@ -440,6 +442,9 @@ private:
     void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
                            const QVariantList &submitted, qint64 recorded, const QString &hold,
                            ValidationCallback callback);
+    void postponeApproval(const QString &reason, const QString &equipmentId, const QVariantList &parameters,
+                          const QVariantList &submitted, qint64 recorded, const QString &hold,
+                          ValidationCallback callback);
     // The changes whose every write the unit confirmed are done: at start, before any unit
     // connects.
     void completeConfirmedWrites();

@@ -13,10 +13,12 @@
 #include "entryid.h"
 
 #include "metaenum.h"
+#include "profileservice.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 namespace OrvoControl {
@@ -119,6 +121,19 @@ void VehicleParameterService::uploadChange(const QVariantList &parameters, qint6
     }
     m_uploadingChange = entry.id;
     emit writeStepPassed(Recorded, 0);
+    // Sent without the password, it would be refused for that alone: it waits in the queue
+    // for the password, as the queued requests do.
+    const auto profile = ProfileService::get(ProfileService::CheckForDestruction);
+    if (profile && AbstractWebServiceRequest::canSendJsonRequests() && !profile->hasCredentials()) {
+        qCInfo(lcParameterService, "The request for approval of the change %lld waits for the password", entry.id);
+        m_uploadingChange = 0;
+        // After this call, as the answer of a request would come.
+        QTimer::singleShot(0, this, [this, reason = profile->missingPasswordText(), equipmentId, parameters, submitted,
+                                     entry, callback = std::move(callback)]() mutable {
+            postponeApproval(reason, equipmentId, parameters, submitted, entry.id, entry.hold, std::move(callback));
+        });
+        return;
+    }
     submitParameters(equipmentId, submitted,
                      [this, equipmentId, parameters, submitted, entry, callback](const ResponseModel &model) mutable {
                          handleUploadReply(model, equipmentId, parameters, submitted, entry.id, entry.hold,
@@ -154,30 +169,45 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         emit writeStepPassed(Approved, 0);
         accept({});
         return;
-    case NetworkError: {
-        // Accepted means the service will see the changes, exactly as they were sent: if
-        // they could not be kept for later, they are refused here rather than written
-        // without anyone knowing.
-        QString failure;
-        if (!queueParameterSubmission(hold, equipmentId, submitted, &failure)) {
-            ParameterWriteJournal::remove(recorded);
-            reportParametersRejected(NetworkError,
-                                     tr("VALKORN cannot be reached, and the request for approval could not be kept "
-                                        "until it can: %1\nNothing has been written to the control unit.").arg(failure),
-                                     {}, std::move(callback));
-            return;
-        }
-        ParameterWriteJournal::setApproval(recorded, ParameterWriteJournal::ApprovalHeld);
-        emit writeStepPassed(ApprovalQueued, 0);
-        emit approvalPostponed();
-        accept(hold);
+    case AuthorizationError:
+        // The password was refused: the request waits for the right one, which the window
+        // asks for. Refused for any other reason, it is the service's verdict.
+        if (model.httpStatus() != 401)
+            break;
+        [[fallthrough]];
+    case NetworkError:
+        postponeApproval(model.errorString(), equipmentId, parameters, submitted, recorded, hold, std::move(callback));
         return;
-    }
     default:
         break;
     }
     ParameterWriteJournal::remove(recorded);
     reportParametersRejected(model.errorCode(), model.errorString(), {}, std::move(callback));
+}
+
+void VehicleParameterService::postponeApproval(const QString &reason, const QString &equipmentId,
+                                               const QVariantList &parameters, const QVariantList &submitted,
+                                               qint64 recorded, const QString &hold, ValidationCallback callback)
+{
+    // Accepted means the service will see the changes, exactly as they were sent: if they
+    // could not be kept for later, they are refused here rather than written without anyone
+    // knowing.
+    QString failure;
+    if (!queueParameterSubmission(hold, equipmentId, submitted, &failure)) {
+        ParameterWriteJournal::remove(recorded);
+        reportParametersRejected(NetworkError,
+                                 tr("VALKORN cannot be reached, and the request for approval could not be kept "
+                                    "until it can: %1\nNothing has been written to the control unit.").arg(failure),
+                                 {}, std::move(callback));
+        return;
+    }
+    ParameterWriteJournal::setApproval(recorded, ParameterWriteJournal::ApprovalHeld);
+    emit writeStepPassed(ApprovalQueued, 0);
+    emit approvalPostponed(reason);
+    m_acceptedChange = recorded;
+    m_acceptedParameters = parameters;
+    m_acceptedHold = hold;
+    emit parametersAccepted(parameters, {});
 }
 
 qint64 VehicleParameterService::takeAcceptedChange(const QVariantList &parameters, ValidationCallback &callback)

@@ -159,6 +159,23 @@ public:
         QByteArray data;
     };
     static QList<HeldRequest> heldRequests();
+    // A request whose resend the service refused (or that never got through): it waits,
+    // unsent, until the user sends it again or drops it. `status` is the answer's HTTP
+    // status (0: none came), `answer` the service's words.
+    struct RefusedRequest
+    {
+        qint64 id = 0;
+        QString serviceName;
+        QDateTime created;
+        int status = 0;
+        QString answer;
+        QString description; // what it carries, in the user's words
+    };
+    static QList<RefusedRequest> refusedRequests();
+    static bool resendRefusedRequest(qint64 id, QString *failure = nullptr);
+    static bool dropRefusedRequest(qint64 id, QString *failure = nullptr);
+    // What a queued request carries (the body, the values, the report), for the user.
+    static QString describeQueued(const QString &serviceName, const QByteArray &data);
     // A pass over the queue as soon as the event loop turns, or right after the one under
     // way: what was just queued or released goes without waiting for the next wake-up.
     static void sendPostponedRequestsSoon();
@@ -283,8 +300,10 @@ public:
     static PostponedRequestEvents *instance();
 
 signals:
-    // The service answered a resend and refused it: the request is dropped from the queue.
-    void requestRefused(const QString &serviceName, const QDateTime &created);
+    // The service answered a resend and refused it, or it was given up: the request waits,
+    // held, for the user's decision (AbstractWebServiceRequest::resendRefusedRequest,
+    // dropRefusedRequest).
+    void requestRefused(const OrvoControl::AbstractWebServiceRequest::RefusedRequest &request);
     // Requests wait in the queue because the profile's password is missing; `reason` says
     // why it is.
     void requestsWaitForPassword(int count, const QString &reason);
@@ -297,3 +316,4 @@ ORVOCONTROL_EXPORT QVariantMap createResultFromResponse(const QDomElement &eleme
 } // namespace OrvoControl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvoControl::AbstractWebServiceRequest::SerializationFlags)
+Q_DECLARE_METATYPE(OrvoControl::AbstractWebServiceRequest::RefusedRequest)

@@ -13,6 +13,9 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QSqlError>
@@ -131,41 +134,70 @@ void logInterfaces(QtMsgType type)
     }
 }
 
-enum class Resend { Accepted, Refused, Unreadable };
+enum class Resend {
+    Delivered,
+    Unanswered,         // nothing came back, a server error (5xx), or an answer that is none
+    CredentialsRefused, // 401, 403: it goes again with the right credentials
+    Refused,            // the service answered and refused the request itself
+};
 
-// A resend is delivered only when its reply would have passed as the answer to a first
-// send: a JSON call answered with a 2xx status, an XML request answered with its response
-// root and the result state "ok". An answer that is no answer of the service (a proxy's
-// page, a cut document) is no verdict either: the request stays for another try.
+// The resend's verdict, and the service's words where it refused. A resend is delivered
+// only when its reply would have passed as the answer to a first send: a JSON call answered
+// 204, or 2xx with a JSON document; an XML request answered with its response root and the
+// result state "ok". An answer that is no answer of the service (a proxy's page, a cut
+// document) is no verdict: the request stays for another try, as it does whenever the
+// program cannot tell what the service did.
 Resend judgeResend(const QString &serviceName, const QByteArray &request, QNetworkReply *reply, const QByteArray &answer,
                    QString *unreadable)
 {
-    if (reply->error() != QNetworkReply::NoError)
-        return Resend::Refused;
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
+    if (status == 401 || status == 403)
+        return Resend::CredentialsRefused;
+    if (status >= 400 && status <= 499)
         return Resend::Refused;
-    if (isJsonService(serviceName))
-        return Resend::Accepted;
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+        return Resend::Unanswered;
+    if (isJsonService(serviceName)) {
+        if (status == 204 || answer.trimmed().isEmpty())
+            return Resend::Delivered;
+        QJsonParseError error;
+        QJsonDocument::fromJson(answer, &error);
+        if (error.error == QJsonParseError::NoError)
+            return Resend::Delivered;
+        *unreadable = error.errorString();
+        return Resend::Unanswered;
+    }
 
     QDomDocument requestDocument;
     QDomDocument answerDocument;
-    if (!requestDocument.setContent(request))
-        return Resend::Refused;
     if (!answerDocument.setContent(answer, unreadable))
-        return Resend::Unreadable;
-    auto expectedRoot = requestDocument.documentElement().tagName();
-    if (!expectedRoot.endsWith(QLatin1String("Request")))
-        return Resend::Refused;
+        return Resend::Unanswered;
+    auto expectedRoot = requestDocument.setContent(request) ? requestDocument.documentElement().tagName() : QString{};
     expectedRoot.chop(int(qstrlen("Request")));
     const auto root = answerDocument.documentElement();
-    if (root.tagName() != expectedRoot + QLatin1String("Response")) {
+    if (expectedRoot.isEmpty() || root.tagName() != expectedRoot + QLatin1String("Response")) {
         *unreadable = root.tagName();
-        return Resend::Unreadable;
+        return Resend::Unanswered;
     }
     return createResultFromResponse(root).value(QStringLiteral("resultState")).toString() == QLatin1String("ok")
-                   ? Resend::Accepted
+                   ? Resend::Delivered
                    : Resend::Refused;
+}
+
+// The hold that keeps a refused request out of the passes until the user decides.
+QString refusedHold(qint64 rowId)
+{
+    return QStringLiteral("refused:%1").arg(rowId);
+}
+
+// The service's words, as far as a person can read them in a message.
+QString answerWords(const QByteArray &answer)
+{
+    constexpr int MaximumLength = 400;
+    auto words = QString::fromUtf8(answer).simplified();
+    if (words.size() > MaximumLength)
+        words = words.left(MaximumLength) + QChar(0x2026);
+    return words;
 }
 
 // Within the caller's transaction.
@@ -174,7 +206,8 @@ bool deletePendingRow(QSqlDatabase database, qint64 rowId, QSqlError *error = nu
     for (const auto statement : {"DELETE FROM PendingRequest WHERE rowId = :rowId",
                                  "DELETE FROM PendingRequestOrigin WHERE request = :rowId",
                                  "DELETE FROM PendingRequestAttempt WHERE request = :rowId",
-                                 "DELETE FROM PendingRequestHold WHERE request = :rowId"}) {
+                                 "DELETE FROM PendingRequestHold WHERE request = :rowId",
+                                 "DELETE FROM PendingRequestRefusal WHERE request = :rowId"}) {
         QSqlQuery query{database};
         const bool prepared = query.prepare(QLatin1String{statement});
         query.bindValue(QStringLiteral(":rowId"), rowId);
@@ -408,6 +441,12 @@ bool changeHeldRequests(const QString &hold, bool drop, QString *failure)
         if (drop && !deletePendingRow(database, rowId, &error))
             return fail(error);
     }
+    QSqlQuery unmark{database};
+    unmark.prepare(QStringLiteral("DELETE FROM PendingRequestRefusal WHERE request IN "
+                                  "(SELECT request FROM PendingRequestHold WHERE hold = :hold)"));
+    unmark.bindValue(QStringLiteral(":hold"), hold);
+    if (!unmark.exec())
+        return fail(unmark.lastError());
     QSqlQuery release{database};
     release.prepare(QStringLiteral("DELETE FROM PendingRequestHold WHERE hold = :hold"));
     release.bindValue(QStringLiteral(":hold"), hold);
@@ -475,6 +514,65 @@ QList<AbstractWebServiceRequest::HeldRequest> AbstractWebServiceRequest::heldReq
 bool AbstractWebServiceRequest::dropHeldRequests(const QString &hold, QString *failure)
 {
     return changeHeldRequests(hold, true, failure);
+}
+
+QList<AbstractWebServiceRequest::RefusedRequest> AbstractWebServiceRequest::refusedRequests()
+{
+    QList<RefusedRequest> refused;
+    auto database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return refused;
+    QSqlQuery query{database};
+    if (!query.exec(QStringLiteral("SELECT PendingRequest.rowId, service, timestamp, status, answer, data "
+                                   "FROM PendingRequestRefusal "
+                                   "JOIN PendingRequest ON PendingRequest.rowId = PendingRequestRefusal.request "
+                                   "ORDER BY PendingRequest.rowId"))) {
+        qCWarning(lcServiceRequest, "Could not read the refused postponed requests: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return refused;
+    }
+    while (query.next()) {
+        const auto service = query.value(1).toString();
+        const auto data = query.value(5).toByteArray();
+        refused.append({query.value(0).toLongLong(), service, query.value(2).toDateTime(), query.value(3).toInt(),
+                        query.value(4).toString(), describeQueued(service, data)});
+    }
+    return refused;
+}
+
+bool AbstractWebServiceRequest::resendRefusedRequest(qint64 id, QString *failure)
+{
+    return releaseHeldRequests(refusedHold(id), failure);
+}
+
+bool AbstractWebServiceRequest::dropRefusedRequest(qint64 id, QString *failure)
+{
+    return dropHeldRequests(refusedHold(id), failure);
+}
+
+QString AbstractWebServiceRequest::describeQueued(const QString &serviceName, const QByteArray &data)
+{
+    if (isJsonService(serviceName)) {
+        const auto document = QJsonDocument::fromJson(data).object();
+        const auto equipmentId = document.value(QLatin1String{"equipmentId"}).toString();
+        QStringList values;
+        for (const auto &element : document.value(QLatin1String{"values"}).toArray()) {
+            const auto value = element.toObject();
+            values.append(QStringLiteral("%1 = %2").arg(value.value(QLatin1String{"parameterIdentifier"}).toInt())
+                                  .arg(QString::fromLatin1(
+                                          QByteArray::fromBase64(value.value(QLatin1String{"data"}).toString().toLatin1())
+                                                  .toHex(' '))));
+        }
+        return tr("The parameter change of the body %1 (%2)").arg(equipmentId, values.join(QLatin1String("; ")));
+    }
+    QDomDocument document;
+    document.setContent(data);
+    const auto equipmentNumber = document.documentElement()
+                                         .firstChildElement(QStringLiteral("vehicle"))
+                                         .firstChildElement(QStringLiteral("equipmentNumber"))
+                                         .text();
+    return equipmentNumber.isEmpty() ? tr("The report \"%1\"").arg(serviceName)
+                                     : tr("The report \"%1\" of the body %2").arg(serviceName, equipmentNumber);
 }
 
 PostponedRequestProcessor::PostponedRequestProcessor(QObject *parent)
@@ -578,9 +676,11 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
         auto row = m_pass.takeFirst();
         const auto timestampText = row.timestamp.toString(Qt::ISODate);
         if (row.attempts >= MaximumAttempts || row.queued.daysTo(QDateTime::currentDateTimeUtc()) > MaximumAgeDays) {
+            // Not dropped unsaid: the user decides, as for a request the service refused.
             qCWarning(lcServiceRequest, "Giving up the postponed %ls request from %ls after %d attempts",
                       qUtf16Printable(row.service), qUtf16Printable(timestampText), row.attempts);
-            deleteRow(row.rowId);
+            row.data = readBody(row.rowId);
+            holdRefused(row, 0, AbstractWebServiceRequest::tr("It could not be delivered in %n attempt(s).", "", row.attempts));
             continue;
         }
         qCInfo(lcServiceRequest, "Resending postponed %ls request that failed on %ls", qUtf16Printable(row.service),
@@ -708,17 +808,20 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString unreadable;
     const auto verdict = judgeResend(row.service, row.data, reply, answer, &unreadable);
-    ValkornMobile::RequestFailure::of(reply).log(lcServiceRequest());
-    if (verdict == Resend::Accepted) {
+    const auto failure = ValkornMobile::RequestFailure::of(reply);
+    failure.log(lcServiceRequest());
+    switch (verdict) {
+    case Resend::Delivered:
         qCInfo(lcServiceRequest, "Sending %ls request from %ls has succeeded this time", qUtf16Printable(row.service),
                qUtf16Printable(timestampText));
         deleteRow(row.rowId);
-    } else if (verdict == Resend::Unreadable) {
-        ValkornMobile::RequestFailure::malformed(reply, unreadable).log(lcServiceRequest());
+        break;
+    case Resend::Unanswered:
+        if (!unreadable.isNull())
+            ValkornMobile::RequestFailure::malformed(reply, unreadable).log(lcServiceRequest());
         countAttempt(row);
-    } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
-        countAttempt(row);
-    } else if (status == 401 || status == 403) {
+        break;
+    case Resend::CredentialsRefused:
         // A refusal of the credentials, not of the request: it goes with the right ones,
         // which the user has to give.
         qCWarning(lcServiceRequest, "The service did not accept the credentials of the postponed %ls request from %ls "
@@ -727,14 +830,49 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
         countAttempt(row);
         ++m_keptForPassword;
         ++m_refusedPassword;
-    } else {
-        // The service would refuse the same document at every later pass.
-        qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls (HTTP %d); dropping it",
+        break;
+    case Resend::Refused: {
+        // The service would refuse the same document at every later pass; only the user can
+        // tell whether it should go again, or be dropped.
+        const auto words = answerWords(answer);
+        qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls (HTTP %d); it stays "
+                                    "queued until the user sends it again or drops it",
                   qUtf16Printable(row.service), qUtf16Printable(timestampText), status);
-        deleteRow(row.rowId);
-        emit PostponedRequestEvents::instance()->requestRefused(row.service, row.timestamp);
+        holdRefused(row, status, failure.failed() ? failure.causeText() + QLatin1Char(' ') + words : words);
+        break;
+    }
     }
     sendNextPostponedRequest();
+}
+
+// Within a transaction of its own: the row leaves the passes, marked with the service's
+// words, and the user is told.
+void PostponedRequestProcessor::holdRefused(const Row &row, int status, const QString &words)
+{
+    const auto run = [this](const QString &statement, const QVariantList &values) {
+        QSqlQuery query{m_database};
+        if (!query.prepare(statement))
+            return false;
+        for (const auto &value : values)
+            query.addBindValue(value);
+        if (query.exec())
+            return true;
+        qCWarning(lcServiceRequest, "Could not mark the postponed request as refused: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return false;
+    };
+    m_database.transaction();
+    if (run(QStringLiteral("INSERT OR REPLACE INTO PendingRequestRefusal(request, status, answer) VALUES(?, ?, ?)"),
+            {row.rowId, status, words})
+        && run(QStringLiteral("INSERT OR REPLACE INTO PendingRequestHold(request, hold) VALUES(?, ?)"),
+               {row.rowId, refusedHold(row.rowId)})) {
+        m_database.commit();
+    } else {
+        // Unmarked, it goes again at the next pass and is told again then.
+        m_database.rollback();
+    }
+    emit PostponedRequestEvents::instance()->requestRefused(
+            {row.rowId, row.service, row.timestamp, status, words, AbstractWebServiceRequest::describeQueued(row.service, row.data)});
 }
 
 void PostponedRequestProcessor::deleteRow(qint64 rowId)

@@ -16,8 +16,9 @@ namespace OrvoControl {
 
 // Resends the requests stored in the queue of postponed requests: one pass over the
 // table when the first web request of the process is made, every five minutes while idle
-// and at once when the network comes back; a row goes once the service accepted or refused
-// it, or after too many failed resends or days. A request that needs the profile's password
+// and at once when the network comes back; a row goes once the service accepted it. One the
+// service refused, or that failed too often or too long, is held until the user sends it
+// again or drops it. A request that needs the profile's password
 // waits until the password is known: sent without it, it would be refused for that alone.
 // A process-wide service of the GUI thread; one resent request is in flight at a time.
 class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<PostponedRequestProcessor>
@@ -62,6 +63,7 @@ private:
     // Null when the row cannot be read.
     QByteArray readBody(qint64 rowId);
     void countAttempt(const Row &row);
+    void holdRefused(const Row &row, int status, const QString &words);
     void credentialsChanged();
     void keepForPassword(const Row &row);
 

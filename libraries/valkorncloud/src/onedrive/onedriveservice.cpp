@@ -101,20 +101,24 @@ AuthorizedNetworkAccess OneDriveService::readAccess() const
     return authorized(AuthenticationScope::GraphFilesReadAll);
 }
 
+OneDriveServiceStatus OneDriveService::failure(const ValkornMobile::RequestFailure &failure, const QLoggingCategory &category)
+{
+    failure.log(category);
+    return {NetworkError, tr("A network request failed.") + QLatin1Char(' ') + failure.causeText(),
+            ValkornMobile::redactSecrets(failure.logText())};
+}
+
 OneDriveServiceStatus OneDriveService::readReply(QNetworkReply *reply, const QByteArray &body, QJsonDocument *document) const
 {
-    if (ValkornMobile::replyExceededSizeLimit(reply)) {
-        return {NetworkError, tr("A network request failed."),
-                QStringLiteral("The answer is larger than %1 bytes").arg(MaximumReplySize)};
-    }
-    if (reply->error() != QNetworkReply::NoError)
-        return {NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())};
+    if (const auto judged = ValkornMobile::RequestFailure::of(reply); judged.failed())
+        return failure(judged, lcOneDrive());
 
     QJsonParseError parseError{};
     *document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return {NetworkError, tr("A network request failed."),
-                QStringLiteral("The answer is no JSON document: ") + parseError.errorString()};
+        return failure(ValkornMobile::RequestFailure::malformed(reply, QStringLiteral("no JSON document: ")
+                                                                               + parseError.errorString()),
+                       lcOneDrive());
     }
     return {};
 }
@@ -175,8 +179,10 @@ void OneDriveService::getPage(const QUrl &url, QJsonArray gathered, int pages, A
         }
         // The next page goes with the access token: only to the Graph host itself.
         if (!sameOrigin(nextLink, url) || pages >= MaximumPages) {
-            callback({NetworkError, tr("A network request failed."),
-                      QStringLiteral("The listing continues at an unexpected address: ") + nextLink.toDisplayString()},
+            callback(failure({ValkornMobile::RequestFailure::MalformedAnswer, url, 200,
+                              QStringLiteral("the listing continues at an unexpected address: ")
+                                      + nextLink.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)},
+                             lcOneDrive()),
                      {});
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "requestfailure.h"
+
 #include "onedriveitem.h"
 #include "softassert.h"
 #include "valkorncloud_global.h"
@@ -121,6 +123,13 @@ private:
     // The status of a failed or unreadable reply; NoError for a good one, which parses into
     // the document.
     OneDriveServiceStatus readReply(QNetworkReply *reply, const QByteArray &body, QJsonDocument *document) const;
+
+public:
+    // A failed request of the drive, judged as every request of the program is: told by its
+    // cause in its own words, logged in `category` with the answer's status.
+    static OneDriveServiceStatus failure(const ValkornMobile::RequestFailure &failure, const QLoggingCategory &category);
+
+private:
     template<class Result, class Function>
     void callLater(Function callback, OneDriveServiceStatus status, Result result);
 

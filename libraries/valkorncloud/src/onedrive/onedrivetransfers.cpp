@@ -126,14 +126,16 @@ void OneDriveService::createUploadSession(const DriveItem &parent, const QString
     connect(reply, &QNetworkReply::finished, this, [this, reply, totalSize, callback = std::move(callback)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, readAllOnFailure(reply), "Create upload session for OneDrive");
-        if (reply->error() != QNetworkReply::NoError) {
-            callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())}, nullptr);
+        if (const auto judged = ValkornMobile::RequestFailure::of(reply); judged.failed()) {
+            callback(failure(judged, lcOneDriveTransfers()), nullptr);
             return;
         }
         const auto session = new UploadSession{reply, totalSize, this};
         if (!session->isValid()) {
             delete session;
-            callback({NetworkError, tr("A network request failed."), QStringLiteral("The answer holds no upload address")}, nullptr);
+            callback(failure(ValkornMobile::RequestFailure::malformed(reply, QStringLiteral("no upload address")),
+                             lcOneDriveTransfers()),
+                     nullptr);
             return;
         }
         callback({}, session);
@@ -159,8 +161,8 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
     connect(reply, &QNetworkReply::finished, this, [this, reply, access, callback = std::move(callback)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, readAllOnFailure(reply), "Download from OneDrive");
-        if (reply->error() != QNetworkReply::NoError) {
-            callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())}, nullptr);
+        if (const auto judged = ValkornMobile::RequestFailure::of(reply); judged.failed()) {
+            callback(failure(judged, lcOneDriveTransfers()), nullptr);
             return;
         }
 
@@ -174,7 +176,8 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
         if (target.scheme() != QLatin1String{"https"}) {
             qCWarning(lcOneDriveTransfers, "Not following the download to <%ls>: not an https address",
                       qUtf16Printable(ValkornMobile::redactSecrets(target.toDisplayString())));
-            callback({NetworkError, tr("A network request failed."), QStringLiteral("The download was redirected to an insecure address")},
+            callback(failure(ValkornMobile::RequestFailure::malformed(reply, QStringLiteral("a redirection to an insecure address")),
+                             lcOneDriveTransfers()),
                      nullptr);
             return;
         }
@@ -188,12 +191,13 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
             redirected->deleteLater();
             TRACE_NETWORK_REPLY(lcOneDriveTransfers, redirected, readAllOnFailure(redirected),
                                 "Download from OneDrive after redirection");
-            if (redirected->error() != QNetworkReply::NoError) {
-                callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(redirected->errorString())}, nullptr);
+            if (const auto judged = ValkornMobile::RequestFailure::of(redirected); judged.failed()) {
+                callback(failure(judged, lcOneDriveTransfers()), nullptr);
                 return;
             }
             if (!redirectionTarget(redirected).isEmpty()) {
-                callback({NetworkError, tr("A network request failed."), QStringLiteral("The download was redirected twice")},
+                callback(failure(ValkornMobile::RequestFailure::malformed(redirected, QStringLiteral("a second redirection")),
+                                 lcOneDriveTransfers()),
                          nullptr);
                 return;
             }
@@ -238,17 +242,18 @@ void UploadSession::sendData(const QByteArray &data, qint64 offset)
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, reply->error() != QNetworkReply::NoError ? body : QByteArray{},
                             "Upload to OneDrive within session");
 
-        const auto fail = [this](const QString &details) {
-            emit failed({OneDriveService::NetworkError, OneDriveService::tr("A network request failed."), details});
+        const auto fail = [this, reply](const QString &unreadable) {
+            emit failed(OneDriveService::failure(ValkornMobile::RequestFailure::malformed(reply, unreadable),
+                                                 lcOneDriveTransfers()));
         };
-        if (reply->error() != QNetworkReply::NoError) {
-            fail(ValkornMobile::redactSecrets(reply->errorString()));
+        if (const auto judged = ValkornMobile::RequestFailure::of(reply); judged.failed()) {
+            emit failed(OneDriveService::failure(judged, lcOneDriveTransfers()));
             return;
         }
         QJsonParseError parseError{};
         const auto object = QJsonDocument::fromJson(body, &parseError).object();
         if (parseError.error != QJsonParseError::NoError) {
-            fail(QStringLiteral("The answer is no JSON document: ") + parseError.errorString());
+            fail(QStringLiteral("no JSON document: ") + parseError.errorString());
             return;
         }
 
@@ -261,7 +266,7 @@ void UploadSession::sendData(const QByteArray &data, qint64 offset)
         bool ok = false;
         const auto nextOffset = range.left(range.indexOf(QLatin1Char('-'))).toLongLong(&ok);
         if (!ok) {
-            fail(QStringLiteral("Unexpected range: ") + range);
+            fail(QStringLiteral("an unexpected range: ") + range);
             return;
         }
         emit dataSent(nextOffset);

@@ -178,6 +178,41 @@ TestCase {
         compare(form.subjectField.text, "")
     }
 
+    // Without its signature the report does not go out, and the form keeps what was typed
+    // until the report has been delivered: then it starts empty.
+    function test_unsignedReportIsKeptNotSent() {
+        const before = cloudFixture.feedbackReports().length
+        const dialog = openReport()
+        const form = dialog.contentItem
+        form.subjectField.text = "Unsigned subject line"
+        form.descriptionEdit.text = test.description
+        cloudFixture.breakSigning(true)
+        try {
+            mouseClick(buttonFor(dialog, "Send"))
+            const question = questionOf(dialog)
+            tryCompare(question, "opacity", 1, 20000)
+            mouseClick(buttonFor(question, "Send without log files"))
+            tryVerify(function () { return window.hasToasts }, 20000)
+        } finally {
+            cloudFixture.breakSigning(false)
+        }
+        compare(cloudFixture.feedbackReports().length, before)
+        dialog.show("again")
+        tryCompare(dialog, "opacity", 1, 20000)
+        compare(form.subjectField.text, "Unsigned subject line")
+        compare(form.descriptionEdit.text, test.description)
+
+        mouseClick(buttonFor(dialog, "Send"))
+        const again = questionOf(dialog)
+        tryCompare(again, "opacity", 1, 20000)
+        mouseClick(buttonFor(again, "Send without log files"))
+        tryVerify(function () { return cloudFixture.feedbackReports().length > before }, 20000)
+        tryCompare(dialog, "_undelivered", false, 20000)
+        dialog.show("after delivery")
+        tryCompare(dialog, "opacity", 1, 20000)
+        compare(form.subjectField.text, "")
+    }
+
     // From the first field to "Send" and through the question by keys alone.
     function test_reportIsSentByKeyboard() {
         const before = cloudFixture.feedbackReports().length
