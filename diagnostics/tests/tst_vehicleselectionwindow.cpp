@@ -642,34 +642,34 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     QVERIFY(dialog);
     // The dialog opens within the click: timed from before the click, the wait is at least
     // the delay (less the animation clock's tick, by which a QML timer may start early); timed
-    // from when the dialog shows, at most the delay and what a loaded machine adds.
+    // from when the dialog shows on the run clock, at most the delay and what the machine
+    // adds besides the wait for a processor, well short of a doubled delay. The waits for
+    // the dialog are the window tests' own, which only a fault reaches.
     constexpr qint64 Delay = 5000 - 50;
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(clickText(QStringLiteral("M-QV 1853")));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
+    QTRY_VERIFY(dialog->isVisible());
     RunClock sinceShown;
     sinceShown.start();
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
-                             5000);
+    QTRY_VERIFY(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
     screenshot(QStringLiteral("outdated"));
-    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceClick.elapsed() >= Delay, qPrintable(QString::number(sinceClick.elapsed())));
-    QVERIFY2(sinceShown.elapsed() < 5000 + 8000, qPrintable(QString::number(sinceShown.elapsed())));
+    QVERIFY2(sinceShown.elapsed() < 5000 + RunClock::MachineSlackMs, qPrintable(QString::number(sinceShown.elapsed())));
 
     // Picked again while the dialog still shows, the vehicle waits the whole delay again.
     QElapsedTimer sinceAgain;
     sinceAgain.start();
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
     QVERIFY(!connectAnyway->property("enabled").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
     screenshot(QStringLiteral("outdated-usable"));
     QVERIFY(clickText(QStringLiteral("Connect anyway")));
-    QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
-                             5000);
+    QTRY_VERIFY(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     // Connects without asking again.
     QTRY_COMPARE_WITH_TIMEOUT(client()->deviceId().toLower(), OutdatedTruck, StepTimeoutMs);
 }
