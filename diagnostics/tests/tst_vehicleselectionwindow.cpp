@@ -61,6 +61,35 @@ const QString UnitPlate = QStringLiteral("M-QV 2019");
 const QString OutdatedTruck = QStringLiteral("f2:0b:ad:07:22:03");
 const QString CanUnitName = QStringLiteral("CAN-7000");
 
+// The warnings the vehicle selection logs while it lives, each passed on to the handler
+// before (the check of QML warnings among them). One at a time, in the GUI thread.
+class VehicleSelectionWarnings
+{
+public:
+    VehicleSelectionWarnings()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(record);
+    }
+    ~VehicleSelectionWarnings() { qInstallMessageHandler(s_previous); }
+    VehicleSelectionWarnings(const VehicleSelectionWarnings &) = delete;
+    VehicleSelectionWarnings &operator=(const VehicleSelectionWarnings &) = delete;
+
+    QStringList lines() const { return s_warnings; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "valkorn.qml.vehicleselection") == 0)
+            s_warnings.append(text);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
+
 QList<QQuickItem *> allItems(QQuickItem *root)
 {
     QList<QQuickItem *> items{root};
@@ -493,6 +522,9 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
         modelAtOverview = profile->hasVehicleModel();
     });
     const auto unwatch = qScopeGuard([&overviewWatch] { disconnect(overviewWatch); });
+    // The wait for the body's model after the sign-in, which every connection passes, is
+    // routine: no warning of the vehicle selection.
+    const VehicleSelectionWarnings warnings;
     QVERIFY(connectUnit(m_canDevice));
     QCOMPARE(int(client()->device().protocol()), int(DeviceInfo::CanBusProtocol));
     QCOMPARE(client()->deviceId(), m_canDevice.id());
@@ -503,6 +535,7 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
              qPrintable(QStringLiteral("the overview came after %1 changes of the model, with a model: %2")
                                 .arg(modelChangesAtOverview).arg(modelAtOverview)));
     QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
+    QVERIFY2(warnings.lines().isEmpty(), qPrintable(warnings.lines().join(QLatin1Char('\n'))));
     QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
     screenshot(QStringLiteral("can-connected"));
 }
