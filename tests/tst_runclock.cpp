@@ -100,17 +100,18 @@ void RunClockTest::leavesOutOnlyTheTimedThreadsWait()
     QFETCH(bool, computes);
     BusyThreads busy{BusyCount};
     const auto busyBefore = busy.queuedNs();
-    RunClock clock;
-    clock.start();
+    // The wall clock starts first and is read last, so that it spans the run clock's time.
     QElapsedTimer wall;
     wall.start();
+    RunClock clock;
+    clock.start();
     if (computes) {
         volatile quint64 sum = 0;
         while (wall.elapsed() < TimedMs)
             sum = sum + 1;
     } else {
         QEventLoop loop;
-        QTimer::singleShot(int(TimedMs), &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(TimedMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
     const auto measured = clock.elapsed();
