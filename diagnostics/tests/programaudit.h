@@ -251,16 +251,20 @@ public:
         // The truck before stays connected: a click on another truck's row lets it go and
         // connects the new one, as a workshop goes from truck to truck.
         const auto view = rootItem("vehicleSelection");
-        // A click while the list still signs in, connects or rearranges its rows is not
-        // taken: it is given again.
-        for (int attempt = 0; attempt < 3 && !picked(); ++attempt) {
-            if (!QTest::qWaitFor([view] {
-                    return !view->property("applicationStateAuthenticating").toBool()
-                            && !view->property("applicationStateConnecting").toBool();
-                }, ConnectMs)
-                || !ProgramWindow::clickVehicleRow(window(), device.id()))
+        // A click while the list still signs in or connects is not taken: the row is clicked
+        // once the list takes clicks, once; a click the list drops then fails.
+        const auto takesClicks = [view] {
+            return !view->property("applicationStateAuthenticating").toBool()
+                    && !view->property("applicationStateConnecting").toBool();
+        };
+        if (!picked()) {
+            if (!QTest::qWaitFor(takesClicks, ConnectMs) || !ProgramWindow::clickVehicleRow(window(), device.id(), takesClicks))
                 return false;
-            static_cast<void>(QTest::qWaitFor(picked, 5000));
+            if (!QTest::qWaitFor(picked, ConnectMs)) {
+                qWarning("the click on the row of %s was not taken: the client serves %s", qPrintable(address),
+                         qPrintable(client->deviceId()));
+                return false;
+            }
         }
         // The vehicle selection connects it, reads it once and hands it over to its screen.
         if (!QTest::qWaitFor([&picked, client] {

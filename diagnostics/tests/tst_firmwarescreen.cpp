@@ -65,9 +65,11 @@ namespace {
 constexpr int WaitMs = 20000;
 // A QML timer runs on the animation clock, which may fire a little early.
 constexpr qint64 TimerSlackMs = 50;
-// What may come late to a timer of the screen besides a loaded machine's delays, which the
-// run clock leaves out (tests/support/runclock.h).
-constexpr qint64 LateMs = 4000;
+// What may come late to a timer of the screen besides the wait for a processor, which the
+// run clock leaves out (tests/support/runclock.h): less than the shortest delay timed here
+// (2.5 s), so a doubled delay fails.
+constexpr qint64 LateMs = RunClock::MachineSlackMs;
+static_assert(LateMs < 2500, "a doubled delay must not pass");
 const ProfileService::Roles Staff{ProfileService::DriverRole | ProfileService::ServiceRole | ProfileService::ExpertRole
                                   | ProfileService::ExpertPlusRole | ProfileService::ValkornRole};
 const ProfileService::Roles Expert{ProfileService::DriverRole | ProfileService::ServiceRole | ProfileService::ExpertRole

@@ -338,18 +338,26 @@ void LanguagesTest::everyScreenOutlivesALanguageChange_data()
 }
 
 // Every screen of the program's table, once visited, outlives a change of language while it
-// is open (to Polish here, back to English as the next row begins): every binding is evaluated again then, also those of items that keep a state of
-// their own (a map and its plug-in, a list's delegates). The Orvo2 truck opens the error
-// guide's screens too; a screen that no connected truck leads to is named and left out.
+// is open (to Polish here, back to English as the next row begins): every binding is
+// evaluated again then, also those of items that keep a state of their own (a map and its
+// plug-in, a list's delegates). The Orvo2 truck opens the error guide's screens too; a screen
+// that it does not lead to fails, unless it stands in the list below with the reason, and a
+// listed screen that opens fails too, so that the list stays true.
 void LanguagesTest::everyScreenOutlivesALanguageChange()
 {
+    static const QHash<int, const char *> unreachable{
+    };
     QFETCH(int, screen);
     QVERIFY(chooseLanguage(QStringLiteral("en_US")));
     QVERIFY(connectTruck(Orvo2Truck));
-    if (!selectScreen(screen))
-        QSKIP(qPrintable(QStringLiteral("no connected truck leads to this screen; shown is %1")
-                                 .arg(QString::fromLatin1(QMetaEnum::fromType<ScreenId::Value>().valueToKey(
-                                         navigator()->currentScreen())))));
+    const auto opened = selectScreen(screen);
+    if (const auto reason = unreachable.value(screen)) {
+        QVERIFY2(!opened, "the screen opens now: take it off the list of screens the truck does not lead to");
+        QSKIP(reason);
+    }
+    QVERIFY2(opened, qPrintable(QStringLiteral("the connected truck does not lead to this screen; shown is %1")
+                                        .arg(QString::fromLatin1(QMetaEnum::fromType<ScreenId::Value>().valueToKey(
+                                                navigator()->currentScreen())))));
     // The next row's first step turns it back to English while this screen is still open.
     QVERIFY(chooseLanguage(QStringLiteral("pl_PL")));
     QCOMPARE(navigator()->currentScreen(), screen);

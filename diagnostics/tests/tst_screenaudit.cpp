@@ -154,6 +154,7 @@ private slots:
 
     void everyTruckInItsStates_data();
     void everyTruckInItsStates();
+    void everyDeclaredIssueWasRaised();
     void screensOfNoTruck_data();
     void screensOfNoTruck();
     void noWarningRepeatsWithoutNews();
@@ -178,6 +179,8 @@ private:
     quint32 m_seed = 0;
     // The issues raised so far this run: each file's texts are the same on every body.
     QSet<QString> m_raised;
+    // The issues that the visited models declare and a state could raise, for the cover.
+    QSet<QString> m_declared;
 };
 
 void ScreenAuditTest::initTestCase()
@@ -353,7 +356,10 @@ void ScreenAuditTest::raiseIssues(const Visit &visit, const QString &tag)
         const auto mask = issue->property("safetyStatusMask");
         if (issue->dtcError() >= 0)
             troubleCodeIssues.append(issue);
-        if ((issue->dtcError() >= 0 || (mask.isValid() && truck.orvo3)) && !m_raised.contains(raisedKey(issue)))
+        if (issue->dtcError() < 0 && !(mask.isValid() && truck.orvo3))
+            continue;
+        m_declared.insert(raisedKey(issue));
+        if (!m_raised.contains(raisedKey(issue)))
             remaining[declaredIn(issue)].append(issue);
     }
     const auto raisedNow = [issues] {
@@ -521,6 +527,19 @@ void ScreenAuditTest::everyTruckInItsStates()
                              ProgramAudit::ConnectMs);
     raiseIssues(current, tag);
     showReadings(current, tag);
+}
+
+// The cover of the walk above: every issue a visited model declares was raised and judged
+// in a cell of its own on some visit.
+void ScreenAuditTest::everyDeclaredIssueWasRaised()
+{
+    QVERIFY(!m_declared.isEmpty());
+    auto missed = (m_declared - m_raised).values();
+    std::sort(missed.begin(), missed.end());
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 declared issues were never raised: %3")
+                                                  .arg(missed.size())
+                                                  .arg(m_declared.size())
+                                                  .arg(missed.join(QStringLiteral(", ")))));
 }
 
 // The screens and dialogs that show no truck's texts, each in both window sizes and in a

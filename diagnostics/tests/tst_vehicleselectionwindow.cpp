@@ -61,6 +61,35 @@ const QString UnitPlate = QStringLiteral("M-QV 2019");
 const QString OutdatedTruck = QStringLiteral("f2:0b:ad:07:22:03");
 const QString CanUnitName = QStringLiteral("CAN-7000");
 
+// The warnings the vehicle selection logs while it lives, each passed on to the handler
+// before (the check of QML warnings among them). One at a time, in the GUI thread.
+class VehicleSelectionWarnings
+{
+public:
+    VehicleSelectionWarnings()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(record);
+    }
+    ~VehicleSelectionWarnings() { qInstallMessageHandler(s_previous); }
+    VehicleSelectionWarnings(const VehicleSelectionWarnings &) = delete;
+    VehicleSelectionWarnings &operator=(const VehicleSelectionWarnings &) = delete;
+
+    QStringList lines() const { return s_warnings; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "valkorn.qml.vehicleselection") == 0)
+            s_warnings.append(text);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_warnings;
+};
+
 QList<QQuickItem *> allItems(QQuickItem *root)
 {
     QList<QQuickItem *> items{root};
@@ -493,6 +522,9 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
         modelAtOverview = profile->hasVehicleModel();
     });
     const auto unwatch = qScopeGuard([&overviewWatch] { disconnect(overviewWatch); });
+    // The wait for the body's model after the sign-in, which every connection passes, is
+    // routine: no warning of the vehicle selection.
+    const VehicleSelectionWarnings warnings;
     QVERIFY(connectUnit(m_canDevice));
     QCOMPARE(int(client()->device().protocol()), int(DeviceInfo::CanBusProtocol));
     QCOMPARE(client()->deviceId(), m_canDevice.id());
@@ -503,6 +535,7 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
              qPrintable(QStringLiteral("the overview came after %1 changes of the model, with a model: %2")
                                 .arg(modelChangesAtOverview).arg(modelAtOverview)));
     QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
+    QVERIFY2(warnings.lines().isEmpty(), qPrintable(warnings.lines().join(QLatin1Char('\n'))));
     QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
     screenshot(QStringLiteral("can-connected"));
 }
@@ -642,34 +675,34 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     QVERIFY(dialog);
     // The dialog opens within the click: timed from before the click, the wait is at least
     // the delay (less the animation clock's tick, by which a QML timer may start early); timed
-    // from when the dialog shows, at most the delay and what a loaded machine adds.
+    // from when the dialog shows on the run clock, at most the delay and what the machine
+    // adds besides the wait for a processor, well short of a doubled delay. The waits for
+    // the dialog are the window tests' own, which only a fault reaches.
     constexpr qint64 Delay = 5000 - 50;
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(clickText(QStringLiteral("M-QV 1853")));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
+    QTRY_VERIFY(dialog->isVisible());
     RunClock sinceShown;
     sinceShown.start();
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
-                             5000);
+    QTRY_VERIFY(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
     screenshot(QStringLiteral("outdated"));
-    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceClick.elapsed() >= Delay, qPrintable(QString::number(sinceClick.elapsed())));
-    QVERIFY2(sinceShown.elapsed() < 5000 + 8000, qPrintable(QString::number(sinceShown.elapsed())));
+    QVERIFY2(sinceShown.elapsed() < 5000 + RunClock::MachineSlackMs, qPrintable(QString::number(sinceShown.elapsed())));
 
     // Picked again while the dialog still shows, the vehicle waits the whole delay again.
     QElapsedTimer sinceAgain;
     sinceAgain.start();
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
     QVERIFY(!connectAnyway->property("enabled").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
     screenshot(QStringLiteral("outdated-usable"));
     QVERIFY(clickText(QStringLiteral("Connect anyway")));
-    QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
-                             5000);
+    QTRY_VERIFY(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     // Connects without asking again.
     QTRY_COMPARE_WITH_TIMEOUT(client()->deviceId().toLower(), OutdatedTruck, StepTimeoutMs);
 }

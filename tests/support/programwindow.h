@@ -206,17 +206,23 @@ inline bool clickEntry(QQuickWindow *window, const QString &actionName, int scre
     }
     // A screen change of the program's own that was on its way (the hand-over of a vehicle
     // just identified, on a busy machine seconds late) may come after the click and take
-    // its place; a user clicks again then, and so does this, once.
+    // its place: only when the click's screen was reached and then left is it clicked again,
+    // once, and said so. A click that leads nowhere fails.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) {
-            qWarning("the entry %s did not lead to screen %d (the current one is %d): clicked again",
-                     qPrintable(actionName), screenId, navigator()->currentScreen());
-            if (!QTest::qWaitFor([&] { return inView() && open() && !navigator()->transitionActive(); }, WaitMs))
-                break;
-        }
+        if (attempt > 0 && !QTest::qWaitFor([&] { return inView() && open() && !navigator()->transitionActive(); }, WaitMs))
+            break;
+        bool reached = false;
+        const auto watch = QObject::connect(navigator(), &Diagnostics::ScreenNavigator::currentScreenChanged,
+                                            [&reached, screenId] { reached = reached || navigator()->currentScreen() == screenId; });
         click(window, item);
-        if (QTest::qWaitFor([screenId] { return screenShown(screenId); }, WaitMs))
+        const auto shown = QTest::qWaitFor([screenId] { return screenShown(screenId); }, WaitMs);
+        QObject::disconnect(watch);
+        if (shown)
             return true;
+        if (!reached)
+            break;
+        qWarning("the entry %s led to screen %d, which the program left for screen %d: clicked again",
+                 qPrintable(actionName), screenId, navigator()->currentScreen());
     }
     qWarning("the entry %s did not lead to screen %d (the current one is %d)", qPrintable(actionName), screenId,
              navigator()->currentScreen());
@@ -271,13 +277,20 @@ inline bool clickMode(QQuickWindow *window, int mode, int protocol)
                 && navigator()->currentScreenDetails().value(QStringLiteral("application")).toInt() == protocol
                 && !navigator()->transitionActive();
     };
-    // A click while the screens still change over is not taken: it is given again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QTest::mouseClick(window, Qt::LeftButton, {}, WindowTesting::stillPoint(item));
-        if (QTest::qWaitFor(inMode, 2000))
-            return true;
+    // A click while the screens still change over is not taken: it is given once they have
+    // come to rest, as a user gives it, and only once.
+    QPointF point;
+    if (!QTest::qWaitFor([&] {
+            point = WindowTesting::stillPoint(item);
+            return !navigator()->transitionActive();
+        }, WaitMs)) {
+        qWarning("the screens do not come to rest for the vehicle selection's mode %d", mode);
+        return false;
     }
-    qWarning("the vehicle selection's mode %d was not selected: screen %d", mode, navigator()->currentScreen());
+    QTest::mouseClick(window, Qt::LeftButton, {}, point.toPoint());
+    if (QTest::qWaitFor(inMode, WaitMs))
+        return true;
+    qWarning("the click on the vehicle selection's mode %d was not taken: screen %d", mode, navigator()->currentScreen());
     return false;
 }
 
@@ -290,8 +303,9 @@ inline QQuickItem *vehicleRow(QQuickWindow *window, const QString &deviceId)
 }
 
 // A click on the top of the device's row in the vehicle list (below it the row may hold
-// its identification fields) once the row has been scrolled into view and come to rest.
-inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId)
+// its identification fields) once the row has been scrolled into view and come to rest, and
+// the list takes clicks (`takesClicks`, checked at the moment of the click).
+inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId, const std::function<bool()> &takesClicks = {})
 {
     QQuickItem *row = nullptr;
     if (!QTest::qWaitFor([&] { return (row = vehicleRow(window, deviceId)) != nullptr; }, WaitMs)) {
@@ -306,14 +320,16 @@ inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId)
         QPointer<QQuickItem> shown = row;
         WindowTesting::scrollIntoView(row);
         const auto point = WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12});
-        if (shown && shown->property("deviceId").toString() == deviceId) {
+        const auto ready = !takesClicks || takesClicks();
+        if (shown && shown->property("deviceId").toString() == deviceId && ready) {
             QTest::mouseClick(window, Qt::LeftButton, {}, point);
             return true;
         }
-        if (!QTest::qWaitFor([&] { return (row = vehicleRow(window, deviceId)) != nullptr; }, WaitMs))
+        if (!QTest::qWaitFor([&] { return (row = vehicleRow(window, deviceId)) != nullptr && (!takesClicks || takesClicks()); },
+                             WaitMs))
             break;
     }
-    qWarning("the row of %s did not stand still", qPrintable(deviceId));
+    qWarning("the row of %s did not stand still, or the list took no clicks", qPrintable(deviceId));
     return false;
 }
 

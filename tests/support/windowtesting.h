@@ -133,29 +133,37 @@ inline QString describeItem(const QQuickItem *item)
 }
 
 // Clicks the item (asked for anew each time, so that one rebuilt in its place is clicked)
-// where it stands still, until it has the keyboard focus. A click that a snack or a dialog
-// on its way out took, or that came while the item moved, is made again, as a user would.
-// Without the focus, `why` tells what had it and what lay under the last click.
+// where it stands still, until it has the keyboard focus. A click that something else lay
+// under (a snack or a dialog on its way out) never reached the item: it is made again, as a
+// user would, and said so. A click the item, or what holds it, took without giving the
+// focus fails. Without the focus, `why` tells what had it and what lay under the last click.
 inline bool clickForFocus(QQuickWindow *window, const std::function<QQuickItem *()> &item, QString *why = nullptr)
 {
     constexpr int Attempts = 3;
     QPoint point;
+    int clicks = 0;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const auto target = item();
         if (!target)
             break;
         point = stillPoint(target);
+        const auto taker = clickTakerAt(window->contentItem(), point);
         QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        ++clicks;
         if (QTest::qWaitFor([&] {
                 const auto now = item();
                 return now && now->hasActiveFocus();
             }, 5000))
             return true;
+        if (taker && (taker == target || target->isAncestorOf(taker) || taker->isAncestorOf(target)))
+            break;
+        qWarning("the click for the focus of %s went to %s: clicked again", qPrintable(describeItem(target)),
+                 qPrintable(describeItem(taker)));
     }
     if (why) {
         *why = QStringLiteral("no focus for %1 after %2 clicks at (%3, %4): under the click %5, the focus on %6, window %7")
                        .arg(describeItem(item()))
-                       .arg(Attempts)
+                       .arg(clicks)
                        .arg(point.x())
                        .arg(point.y())
                        .arg(describeItem(itemAt(window->contentItem(), point)))

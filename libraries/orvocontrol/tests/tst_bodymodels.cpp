@@ -425,7 +425,7 @@ private slots:
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
     std::unique_ptr<VehicleModel> loadConnected(const QString &file, Generation generation);
-    bool connectTruck(Generation generation);
+    bool connectTruck(Generation generation, int structure = ValkornDevices::DeviceInfo::SkipHandlerSKX1216);
     static void feed(EntryId::Value id, const QVariant &value);
 
     QQmlEngine *m_engine = nullptr;
@@ -474,12 +474,12 @@ std::unique_ptr<VehicleModel> BodyModelsTest::load(const QString &file)
 
 // A demo truck of the wanted generation: the client reports its protocol, which the models'
 // generation switches follow.
-bool BodyModelsTest::connectTruck(Generation generation)
+bool BodyModelsTest::connectTruck(Generation generation, int structure)
 {
     ValkornDevices::Demo::SimulatedTruck truck;
     truck.setAddress(QStringLiteral("f2:0b:ad:0b:22:31"));
     truck.setControllerType(generation == Generation::Orvo3 ? DeviceInfo::Orvo3ControlUnit : DeviceInfo::Orvo2ControlUnit);
-    truck.setStructureId(DeviceInfo::SkipHandlerSKX1216);
+    truck.setStructureId(DeviceInfo::StructureId(structure));
     const auto client = DtsClient::get();
     QSignalSpy ready{client, &DtsClient::clientReady};
     client->startClient(truck.deviceInfo(), OrvoControl::Protocol::SessionType::Diagnostics);
@@ -999,33 +999,38 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("bodyType");
     QTest::addColumn<int>("connectedDevices");
+    QTest::addColumn<int>("structure");
+    constexpr int Skx1216 = DeviceInfo::SkipHandlerSKX1216;
 
-    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json" << 0 << 0;
-    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0 << 0;
-    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0 << 0;
-    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0 << 0;
-    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << "SkipHandlerSKX710-orvo2.json" << 0 << 0;
-    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << "SkipHandlerSKX710-orvo3.json" << 0 << 0;
+    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json" << 0 << 0 << Skx1216;
+    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0 << 0 << Skx1216;
+    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0 << 0 << Skx1216;
+    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0 << 0 << Skx1216;
+    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << "SkipHandlerSKX710-orvo2.json" << 0 << 0 << Skx1216;
+    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << "SkipHandlerSKX710-orvo3.json" << 0 << 0 << Skx1216;
     using OrvoControl::Protocol::BodyType;
-    QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX) << 0;
-    QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX) << 0;
-    QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ) << 0;
-    QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO) << 0;
-    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0 << 0;
-    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0 << 0;
+    QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX) << 0 << Skx1216;
+    QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX) << 0 << Skx1216;
+    QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ) << 0 << Skx1216;
+    // Without the body-type reading, the unit's structure tells the body and so its wiring.
+    QTest::newRow("VYQ on Orvo3 by its structure")
+            << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << 0 << 0 << int(DeviceInfo::TipperVYQ);
+    QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO) << 0 << Skx1216;
+    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0 << 0 << Skx1216;
+    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0 << 0 << Skx1216;
     using OrvoControl::Protocol::ConnectedDevicesEntry;
     const int canModules = ConnectedDevicesEntry::CANModule1 | ConnectedDevicesEntry::CANModule2;
-    QTest::newRow("HLW / HLZ on Orvo2") << "RollOffTipperFacelift.qml" << Generation::Orvo2 << "RollOffTipperFacelift-orvo2.json" << 0 << 0;
+    QTest::newRow("HLW / HLZ on Orvo2") << "RollOffTipperFacelift.qml" << Generation::Orvo2 << "RollOffTipperFacelift-orvo2.json" << 0 << 0 << Skx1216;
     QTest::newRow("HLW / HLZ on Orvo2 with CAN module 1") << "RollOffTipperFacelift.qml" << Generation::Orvo2
-                                                          << "RollOffTipperFacelift-orvo2-can1.json" << 0 << int(ConnectedDevicesEntry::CANModule1);
+                                                          << "RollOffTipperFacelift-orvo2-can1.json" << 0 << int(ConnectedDevicesEntry::CANModule1) << Skx1216;
     QTest::newRow("HLW / HLZ on Orvo2 with CAN modules 1 and 2") << "RollOffTipperFacelift.qml" << Generation::Orvo2
-                                                                 << "RollOffTipperFacelift-orvo2-can12.json" << 0 << canModules;
-    QTest::newRow("HLW / HLZ on Orvo3") << "RollOffTipperFacelift.qml" << Generation::Orvo3 << "RollOffTipperFacelift-orvo3.json" << 0 << 0;
+                                                                 << "RollOffTipperFacelift-orvo2-can12.json" << 0 << canModules << Skx1216;
+    QTest::newRow("HLW / HLZ on Orvo3") << "RollOffTipperFacelift.qml" << Generation::Orvo3 << "RollOffTipperFacelift-orvo3.json" << 0 << 0 << Skx1216;
     QTest::newRow("HLW / HLZ on Orvo3 with CAN modules 1 and 2") << "RollOffTipperFacelift.qml" << Generation::Orvo3
-                                                                 << "RollOffTipperFacelift-orvo3-can12.json" << 0 << canModules;
+                                                                 << "RollOffTipperFacelift-orvo3-can12.json" << 0 << canModules << Skx1216;
 
-    QTest::newRow("HLQ roll-off tipper on Orvo2") << "RollOffTipper.qml" << Generation::Orvo2 << "RollOffTipper-orvo2.json" << 0 << 0;
-    QTest::newRow("HLQ roll-off tipper on Orvo3") << "RollOffTipper.qml" << Generation::Orvo3 << "RollOffTipper-orvo3.json" << 0 << 0;
+    QTest::newRow("HLQ roll-off tipper on Orvo2") << "RollOffTipper.qml" << Generation::Orvo2 << "RollOffTipper-orvo2.json" << 0 << 0 << Skx1216;
+    QTest::newRow("HLQ roll-off tipper on Orvo3") << "RollOffTipper.qml" << Generation::Orvo3 << "RollOffTipper-orvo3.json" << 0 << 0 << Skx1216;
 }
 
 void BodyModelsTest::matchesItsTables()
@@ -1035,13 +1040,14 @@ void BodyModelsTest::matchesItsTables()
     QFETCH(QString, expected);
     QFETCH(int, bodyType);
     QFETCH(int, connectedDevices);
+    QFETCH(int, structure);
 
     QFile tables{QStringLiteral(VALKORN_TEST_DATA "/") + expected};
     QVERIFY2(tables.open(QFile::ReadOnly), qPrintable(tables.fileName()));
     const auto wanted = QJsonDocument::fromJson(tables.readAll()).object();
     QVERIFY(!wanted.isEmpty());
 
-    QVERIFY(connectTruck(generation));
+    QVERIFY(connectTruck(generation, structure));
     if (bodyType)
         feed(EntryId::BodyType, QVariant::fromValue(OrvoControl::Protocol::BodyType::Value(bodyType)));
     if (connectedDevices)

@@ -180,7 +180,7 @@ import Valkorn.OrvoControl 1.0
 VehicleConfigurationProvider {
     VehicleConfiguration { structureId: DeviceInfo.Tipper; displayName: "Kipper"; imageUrl: "pictures/tipper.png"; modelUrl: "models/Tipper.qml" }
     VehicleConfiguration { structureId: DeviceInfo.RearTipper; imageUrl: "pictures/rear.png" }
-    vendorNameFunction: function(vendor) { return vendor === 5 ? "MAN Truck & Bus" : (vendor === 6 ? "" : "") }
+    vendorNameFunction: function(vendor) { return vendor === 5 ? "Downloaded Vendor Five" : (vendor === 6 ? "" : "") }
     structureNameFunction: function(id) { return id === 4 ? "Kipper" : "" }
     modelUrlFunction: function(vendor, id) { return id === 4 ? "models/Tipper.qml" : "" }
     imageUrlFunction: function(vendor, id) { return id === 4 ? "pictures/tipper.png" : (id === 12 ? "pictures/rear.png" : "") }
@@ -605,7 +605,7 @@ void VehicleConfigurationTest::updateStoresAndReloads()
 void VehicleConfigurationTest::downloadedAnswersFirstBuiltInFillsGaps()
 {
     QVERIFY(m_providers->hasLocalProvider());
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("Downloaded Vendor Five"));
     QCOMPARE(m_providers->vendorName(6), QStringLiteral("IVECO"));
     QCOMPARE(m_providers->structureName(4), QStringLiteral("Kipper"));
     QCOMPARE(m_providers->structureName(13), QStringLiteral("Municipal Equipment"));
@@ -694,7 +694,7 @@ void VehicleConfigurationTest::failedUpdatesKeepOldProvider()
     QVERIFY(runUpdate());
     QVERIFY(!m_providers->isUpdating());
     QCOMPARE(readFile(path), DownloadedProvider.toUtf8());
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("Downloaded Vendor Five"));
     if (!failingPath.isEmpty())
         return;
     // A document that is no provider is told in the window once, and not tried again.
@@ -718,7 +718,7 @@ void VehicleConfigurationTest::foreignAddressesRefused_data()
     QTest::addColumn<QString>("providerUrl");
     QTest::addColumn<QString>("document");
 
-    const auto changed = QString{DownloadedProvider}.replace(QStringLiteral("MAN Truck & Bus"), QStringLiteral("changed"));
+    const auto changed = QString{DownloadedProvider}.replace(QStringLiteral("Downloaded Vendor Five"), QStringLiteral("changed"));
     QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:%1/files/provider.qml") << changed;
     QTest::newRow("other host") << QStringLiteral("https://localhost:%1/files/provider.qml") << changed;
     QTest::newRow("file of another host") << QStringLiteral("https://127.0.0.1:%1/files/provider.qml")
@@ -738,7 +738,7 @@ void VehicleConfigurationTest::foreignAddressesRefused()
     for (const auto &request : m_service.requests())
         QVERIFY(!request.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/files/models")));
     QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), DownloadedProvider.toUtf8());
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("Downloaded Vendor Five"));
 }
 
 // A downloaded provider runs confined: no service singleton, no network, and what it
@@ -1109,7 +1109,7 @@ void VehicleConfigurationTest::runawayProviderRefused()
     const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(path));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
     QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("Downloaded Vendor Five"));
     const auto told = [this, &path] {
         const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
         return std::count_if(texts.cbegin(), texts.cend(), [this, &path](const QString &text) {
@@ -1157,7 +1157,7 @@ void VehicleConfigurationTest::runawayAnswerRefused()
                                  .arg(url(QStringLiteral("/files/answer-provider.qml")));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
     QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("Downloaded Vendor Five"));
 
     s_warnings.clear();
     QVERIFY(runUpdate());
@@ -1320,7 +1320,7 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
     QVERIFY2(std::max(stall, endStall) < LongestStallMs,
              qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(std::max(stall, endStall))));
     QVERIFY2(grown < (qint64{100} << 20), qPrintable(QStringLiteral("the program grew by %1 MB").arg(grown >> 20)));
-    QVERIFY(!m_providers->hasLocalProvider() || m_providers->vendorName(5) == QStringLiteral("MAN Truck & Bus"));
+    QVERIFY(!m_providers->hasLocalProvider() || m_providers->vendorName(5) == QStringLiteral("Downloaded Vendor Five"));
 
     if (placement == QLatin1String("later")) {
         // From now on the built-in provider answers every question at once.
@@ -1425,7 +1425,7 @@ void VehicleConfigurationTest::hostEndedFromOutsideIsNoFault()
     const auto path = QStringLiteral("/files/outside-%1").arg(++row);
     const auto model = QStringLiteral("import Valkorn.OrvoControl 1.0\nVehicleModel { objectName: \"model %1\" }\n").arg(row);
     m_service.command(file(path + QStringLiteral("/models/Tipper.qml"), model));
-    serveProvider(QString{DownloadedProvider}.replace(QStringLiteral("MAN Truck & Bus"), QStringLiteral("Outside %1").arg(row)),
+    serveProvider(QString{DownloadedProvider}.replace(QStringLiteral("Downloaded Vendor Five"), QStringLiteral("Outside %1").arg(row)),
                   path + QStringLiteral("/provider.qml"));
     m_service.command(file(path + QStringLiteral("/pictures/tipper.png"), QStringLiteral("tipper picture")));
     m_service.command(file(path + QStringLiteral("/pictures/rear.png"), QStringLiteral("rear picture")));

@@ -23,8 +23,10 @@
 #include "messagerecorder.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTranslator>
 
 #include <memory>
@@ -108,6 +110,7 @@ private slots:
     void bodiesGetTheirParameters_data();
     void bodiesGetTheirParameters();
     void itemsFollowDefinitionsLanguageAndRoles();
+    void manyMissingIdSapsKeepTheWarningShort();
     void itemsQueryOnlyWhileAvailable();
     void orvo2ModelKeepsItsItems();
 
@@ -315,6 +318,50 @@ void VehicleModelParametersTest::itemsFollowDefinitionsLanguageAndRoles()
     QCoreApplication::processEvents();
     QCOMPARE(missingIdSap().size(), 1);
     QCoreApplication::removeTranslator(&english);
+}
+
+// Definitions whose parameters name no IDSAP (seven of the skip handler's pressures), and
+// the warning of the first pass that meets them: five named, the whole list on a debug line.
+void VehicleModelParametersTest::manyMissingIdSapsKeepTheWarningShort()
+{
+    QStringList parameters;
+    QStringList named;
+    for (int entry = 0x10180b; entry <= 0x101811; ++entry) {
+        const auto title = QStringLiteral("Druck %1").arg(entry - 0x10180a);
+        parameters.append(QStringLiteral(R"({"id": "OTP_PRESSURE_%1", "name": {"de": "%2"}, "type": "int", "getterId": %3,)"
+                                         R"( "offset": %4, "priority": %4, "access": "Expert", "minimum": 0, "maximum": 400,)"
+                                         R"( "default": 100})")
+                                  .arg(entry - 0x10180a)
+                                  .arg(title)
+                                  .arg(entry)
+                                  .arg(entry - 0x101800));
+        named.append(QStringLiteral("0x%1/0x%1 (%2)").arg(entry, 0, 16).arg(title));
+    }
+    const auto definitions = QStringLiteral(R"({"timestamp": "2030-01-01T00:00:00Z", "groups": {"SKXGEN_APPLICATION":)"
+                                            R"( {"name": {"de": "Absetzkipper"}, "priority": 1, "parameters": [%1]}}})")
+                                     .arg(parameters.join(QLatin1Char(',')));
+    VehicleParameterService::get()->setStaticParameterModel(std::make_unique<StaticParameterModel>(
+            StaticParameterModel::fromJson(definitions.toUtf8(), QStringLiteral("test"))));
+    SimEcuProcess peer;
+    startOrvo3Unit(peer, BodyType::SKX12_16);
+    QLoggingCategory::setFilterRules(QStringLiteral("valkorn.vehiclemodel.debug=true"));
+    const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules({}); });
+    MessageRecorder messages;
+    ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::ExpertRole | ProfileService::ValkornRole});
+    const auto model = createModel();
+    QVERIFY(model);
+
+    const auto told = [&messages](QtMsgType type) {
+        QStringList texts;
+        for (const auto &message : messages.messages()) {
+            if (message.type == type && message.text.startsWith(QLatin1String("IDSAP missing")))
+                texts.append(message.text);
+        }
+        return texts;
+    };
+    QTRY_COMPARE(told(QtWarningMsg), QStringList{QStringLiteral("IDSAP missing for 7 parameter(s): %1, ...")
+                                                         .arg(named.mid(0, 5).join(QLatin1String(", ")))});
+    QCOMPARE(told(QtDebugMsg), QStringList{QStringLiteral("IDSAP missing for %1").arg(named.join(QLatin1String(", ")))});
 }
 
 void VehicleModelParametersTest::itemsQueryOnlyWhileAvailable()

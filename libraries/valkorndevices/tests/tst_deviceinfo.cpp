@@ -45,7 +45,7 @@ public:
     }
     QString vendorName(int truckVendor) const override
     {
-        return truckVendor == DeviceInfo::MANVendor ? QStringLiteral("MAN|Truck & Bus") : QString{};
+        return truckVendor == DeviceInfo::MANVendor ? QStringLiteral("MAN|Tipper line") : QString{};
     }
 };
 
@@ -495,7 +495,7 @@ private slots:
         NamingProvider provider;
         DiscoveryService::get()->vehicleModel()->setVehicleInfoProvider(&provider);
         QCOMPARE(DeviceInfo::structureName(1), QStringLiteral("Skip handler"));
-        QCOMPARE(DeviceInfo::vendorName(5), QStringLiteral("MAN|Truck & Bus"));
+        QCOMPARE(DeviceInfo::vendorName(5), QStringLiteral("MAN|Tipper line"));
         QCOMPARE(DeviceInfo::vendorName(6), QStringLiteral("Vendor #6"));
         DiscoveryService::get()->vehicleModel()->setVehicleInfoProvider(nullptr);
     }

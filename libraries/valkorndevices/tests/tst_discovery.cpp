@@ -161,7 +161,7 @@ public:
     }
     QString vendorName(int truckVendor) const override
     {
-        return truckVendor == DeviceInfo::MANVendor ? QStringLiteral("MAN|Truck & Bus") : QString{};
+        return truckVendor == DeviceInfo::MANVendor ? QStringLiteral("MAN|Tipper line") : QString{};
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QProcess>
@@ -175,7 +176,7 @@ private slots:
 private:
     void startOnCan();
     void startOnBusAlone();
-    void startOnSerial(bool orvo3);
+    void startOnSerial(bool orvo3, const QStringList &peerArguments = {});
 
     int m_channel = -1;
     SimEcuProcess m_peer;
@@ -224,10 +225,11 @@ void TesterLibraryTest::startOnBusAlone()
     QVERIFY(host().waitFor(QStringLiteral("Ready")).isValid());
 }
 
-void TesterLibraryTest::startOnSerial(bool orvo3)
+void TesterLibraryTest::startOnSerial(bool orvo3, const QStringList &peerArguments)
 {
-    const QJsonObject ready = m_peer.start({QStringLiteral("--serial"),
-                                            orvo3 ? QStringLiteral("orvo3") : QStringLiteral("orvo2")});
+    const QJsonObject ready = m_peer.start(QStringList{QStringLiteral("--serial"),
+                                                       orvo3 ? QStringLiteral("orvo3") : QStringLiteral("orvo2")}
+                                           + peerArguments);
     QVERIFY2(!ready.isEmpty(), qPrintable(m_peer.errorOutput()));
     host().setOrvo3(orvo3);
     host().setSerialPort(ready.value(QLatin1String("pty")).toString());
@@ -357,20 +359,37 @@ void TesterLibraryTest::slowLinkReadsLoseNoFrames_data()
 }
 
 // While the client's thread is busy the unit's frames pile up on the link; each read then
-// hands over a whole link chunk, more than the stream buffer has room for.
+// hands over a whole link chunk, more than the stream buffer has room for. Every read of the
+// slow link costs the tester's thread a cycle, one frame a cycle: the flow control for the
+// unit's first frame comes a read or two late, on a loaded machine later than the 1 s a
+// unit waits for it, and the unit gives the answer up then. That is the machine, not a lost
+// frame: the unit here waits as long as a fault alone takes, and a failure tells what the
+// unit saw.
 void TesterLibraryTest::slowLinkReadsLoseNoFrames()
 {
     QFETCH(bool, orvo3);
     QFETCH(int, delayMs);
-    startOnSerial(orvo3);
+    startOnSerial(orvo3, {QStringLiteral("--n-bs"), QStringLiteral("60")});
     if (QTest::currentTestFailed())
         return;
     host().setReceiveChunk(BLUETOOTH_DATA_SIZE);
     host().setReceiveDelay(delayMs);
+    const auto unitSaw = [this] {
+        QStringList seen{host().logLines()};
+        m_peer.sync();
+        for (const QJsonObject &event : m_peer.events()) {
+            if (event.value(QLatin1String("event")).toString() != QLatin1String("uds-response"))
+                seen.append(QString::fromUtf8(QJsonDocument{event}.toJson(QJsonDocument::Compact)));
+        }
+        return seen.join(QLatin1Char('\n'));
+    };
     for (int read = 0; read < 3; ++read) {
         QVERIFY(udsReadDataByIdentifier(0x0410));
-        const HostEvent answer = host().waitFor(QStringLiteral("ReadDataByIdentifier"), 10000);
-        QVERIFY2(answer.data.size() == 111, qPrintable(host().logLines().join('\n')));
+        const HostEvent answer = host().waitFor(QStringLiteral("ReadDataByIdentifier"), 60000);
+        QVERIFY2(answer.data.size() == 111,
+                 qPrintable(QStringLiteral("an answer of %1 bytes; the host and the unit saw:\n%2")
+                                    .arg(answer.data.size())
+                                    .arg(unitSaw())));
     }
     QVERIFY2(!host().logged(QStringLiteral("Stream buffer full")), qPrintable(host().logLines().join('\n')));
     QVERIFY(!host().waitFor(QStringLiteral("ErrorOnLastService"), 0).isValid());

@@ -35,7 +35,9 @@ class Channel:
         self.extended = extended
         self.on_message = on_message
         self.events = events
-        self.flow = flow  # {"bs": ..., "stmin": ...}: what we announce when receiving
+        # {"bs": ..., "stmin": ...}: what we announce when receiving; "n_bs": how long we
+        # wait for the tester's flow control when sending
+        self.flow = flow
         self.queue = collections.deque()
         self.sending = None
         self.receiving = None
@@ -56,7 +58,7 @@ class Channel:
             return
         self._frame(bytes([0x10 | (len(payload) >> 8), len(payload) & 0xFF]) + payload[:6])
         self.sending = {"payload": payload, "index": 6, "sequence": 0, "state": "wait-fc",
-                        "deadline": now + N_BS, "block": 0, "stmin": 0.0, "next": now,
+                        "deadline": now + self.flow.get("n_bs", N_BS), "block": 0, "stmin": 0.0, "next": now,
                         "drop": drop, "frame": 0}
 
     def _send_consecutive(self, now):
@@ -79,7 +81,7 @@ class Channel:
             if s["block"] >= s["block_size"]:
                 s["block"] = 0
                 s["state"] = "wait-fc"
-                s["deadline"] = now + N_BS
+                s["deadline"] = now + self.flow.get("n_bs", N_BS)
 
     def _flow_control(self, data, now):
         s = self.sending
@@ -91,7 +93,7 @@ class Channel:
             s.update(state="send-cf", block_size=data[1], block=0,
                      stmin=separation_seconds(data[2]), next=now)
         elif status == 1:
-            s["deadline"] = now + N_BS
+            s["deadline"] = now + self.flow.get("n_bs", N_BS)
         else:
             self.events("transfer-aborted", channel=self.name, reason="overflow",
                         length=len(s["payload"]))

@@ -50,6 +50,8 @@ def parse_arguments():
                         help="JSON table of the unit's identifiers")
     parser.add_argument("--fc-bs", type=int, default=0, help="block size of our flow control")
     parser.add_argument("--fc-stmin", type=int, default=0, help="STmin of our flow control")
+    parser.add_argument("--n-bs", type=float, default=1.0,
+                        help="seconds we wait for the tester's flow control (N_Bs)")
     return parser.parse_args()
 
 
@@ -141,7 +143,7 @@ def main():
     arguments = parse_arguments()
     with open(arguments.unit) as file:
         unit_table = json.load(file)
-    flow = {"bs": arguments.fc_bs, "stmin": arguments.fc_stmin}
+    flow = {"bs": arguments.fc_bs, "stmin": arguments.fc_stmin, "n_bs": arguments.n_bs}
     link = make_link(arguments)
     unit = ecu_module.Ecu(link, unit_table, emit, flow)
     controller = Controller(unit, link, flow)

@@ -101,6 +101,24 @@ TestCase {
         dialog.destroy()
     }
 
+    // A screen that comes in behind a dialog leaves the keys with the dialog (Escape still
+    // closes it), and takes them once the dialog goes.
+    function test_screenBehindADialogLeavesItTheKeys() {
+        const dialog = Qt.createQmlObject("import QtQuick 2.15; FocusScope { width: 10; height: 10; property int escapes: 0; "
+                                          + "Keys.onEscapePressed: ++escapes }", window.contentItem)
+        window.blockContentFor(dialog)
+        dialog.forceActiveFocus()
+        Navigator.selectScreen(2)
+        tryCompare(window.secondScreen, "opacity", 1, 20000)
+        verify(window.secondScreen.enabled)
+        verify(dialog.activeFocus, "the keys went to " + window.activeFocusItem)
+        keyClick(Qt.Key_Escape)
+        compare(dialog.escapes, 1)
+        window.unblockContentFor(dialog)
+        verify(window.secondScreen.activeFocus)
+        dialog.destroy()
+    }
+
     function test_headerMixesSignalColours() {
         const header = window.header
         header.badSignalStrength = 10
