@@ -2301,6 +2301,17 @@ herunterladen</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 ist kein Messwert für %2: das Steuergerät hält dort eine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>ein Wert vom Typ %1 ist kein Messwert für %2: das Steuergerät hält dort %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12745,6 +12756,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>the module %1 is not there</source>
         <translation>das Modul %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; belegt in UTF-8 %3 Bytes, das Steuergerät fasst %4 (ein Buchstabe wie Ż oder é belegt zwei)</translation>
     </message>
 </context>
 <context>
