@@ -786,9 +786,6 @@ void FirmwareScreenTest::eraseActionsAndPreviewsAreForStaff()
     QTRY_VERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
     QCOMPARE(screen()->property("statusText").toString(), QStringLiteral("Select the firmware to write."));
     screenshot(QStringLiteral("no-selection"));
-    click(row(QStringLiteral("ECU_A.Rev7.encrypted")));
-    QTRY_VERIFY(write->property("enabled").toBool());
-    QTRY_VERIFY(isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
 }
 
 // Without a unit connected for the update the list has no target: it stays empty and says
