@@ -2328,6 +2328,17 @@ ovladač</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 není hodnota pro %2: jednotka tam uchovává celé číslo od %3 do %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>hodnota typu %1 není hodnota pro %2: jednotka tam uchovává %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12790,6 +12801,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>modul %1 není k dispozici</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; zabírá v UTF-8 %3 bajtů, jednotka pojme %4 (písmeno jako Ż nebo é zabírá dva)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13669,6 +13684,14 @@ Zobrazuje ji model vestavěný v programu.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n další závada</numerusform>
+            <numerusform>%n další závady</numerusform>
+            <numerusform>%n dalších závad</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2324,6 +2324,17 @@ herunterladen</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 ist kein Messwert für %2: das Steuergerät hält dort eine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>ein Wert vom Typ %1 ist kein Messwert für %2: das Steuergerät hält dort %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12781,6 +12792,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>the module %1 is not there</source>
         <translation>das Modul %1 ist nicht vorhanden</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; belegt in UTF-8 %3 Bytes, das Steuergerät fasst %4 (ein Buchstabe wie Ż oder é belegt zwei)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13659,6 +13674,13 @@ Das im Programm enthaltene Modell zeigt ihn.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n weiteres Problem</numerusform>
+            <numerusform>%n weitere Probleme</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2324,6 +2324,17 @@ Driver</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>a value of the type %1 is no reading of %2: the unit holds %3 there</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12781,6 +12792,10 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>the module %1 is not there</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13659,6 +13674,13 @@ The model built into the program shows it.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n more issue</numerusform>
+            <numerusform>%n more issues</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2324,6 +2324,17 @@ controlador</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 no es una lectura de %2: la unidad guarda allí un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>un valor del tipo %1 no es una lectura de %2: la unidad guarda allí %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12781,6 +12792,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>el módulo %1 no está disponible</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; ocupa %3 bytes en UTF-8, la unidad admite %4 (una letra como Ż o é ocupa dos)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13659,6 +13674,13 @@ La muestra el modelo integrado en el programa.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n problema más</numerusform>
+            <numerusform>%n problemas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2324,6 +2324,17 @@ le pilote</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 n&apos;est pas une valeur de %2 : l&apos;unité y garde un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>une valeur du type %1 n&apos;est pas une valeur de %2 : l&apos;unité y garde %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12781,6 +12792,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>le module %1 n&apos;est pas présent</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; occupe %3 octets en UTF-8, l&apos;unité en contient %4 (une lettre comme Ż ou é en occupe deux)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13659,6 +13674,13 @@ Le modèle intégré au programme l&apos;affiche.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1 : %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n autre problème</numerusform>
+            <numerusform>%n autres problèmes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2324,6 +2324,17 @@ driver</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 non è una lettura di %2: l&apos;unità vi conserva un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>un valore del tipo %1 non è una lettura di %2: l&apos;unità vi conserva %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12781,6 +12792,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>il modulo %1 non è presente</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; occupa %3 byte in UTF-8, l&apos;unità ne contiene %4 (una lettera come Ż o é ne occupa due)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13659,6 +13674,13 @@ Lo mostra il modello integrato nel programma.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n altro problema</numerusform>
+            <numerusform>%n altri problemi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2328,6 +2328,17 @@ sterownik</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::Demo::DtsEntry</name>
+    <message>
+        <source>%1 is no reading of %2: the unit holds a whole number from %3 to %4 there</source>
+        <translation>%1 nie jest odczytem %2: jednostka przechowuje tam liczbę całkowitą od %3 do %4</translation>
+    </message>
+    <message>
+        <source>a value of the type %1 is no reading of %2: the unit holds %3 there</source>
+        <translation>wartość typu %1 nie jest odczytem %2: jednostka przechowuje tam %3</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
@@ -12790,6 +12801,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>the module %1 is not there</source>
         <translation>moduł %1 nie jest dostępny</translation>
     </message>
+    <message>
+        <source>%1 &quot;%2&quot; takes %3 bytes in UTF-8, the unit holds %4 (a letter such as Ż or é takes two)</source>
+        <translation>%1 &quot;%2&quot; zajmuje %3 bajtów w UTF-8, jednostka mieści %4 (litera taka jak Ż lub é zajmuje dwa)</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -13669,6 +13684,14 @@ Pokazuje ją model wbudowany w program.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n kolejny problem</numerusform>
+            <numerusform>%n kolejne problemy</numerusform>
+            <numerusform>%n kolejnych problemów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -21,10 +21,11 @@
 //   The last two pairs are free.
 //
 // licensePlate
-//   The vehicle's name, as a rule its number plate; at most 12 characters.
+//   The vehicle's name, as a rule its number plate. The unit holds it as UTF-8 in 12 bytes:
+//   at most 12 letters, digits and blanks, where a letter such as Ż or é takes two.
 //
 // equipmentId
-//   The body's equipment number; at most 14 characters.
+//   The body's equipment number; the unit holds it as UTF-8 in 14 bytes, as the plate.
 //
 // vendorId
 //   The truck maker, one of
@@ -62,8 +63,9 @@
 // DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27.6; unit: "V" }
 //   A reading of the control unit, shown instead of the simulated unit's own. The readings
 //   are named EntryId.<name>. The value must be of the reading's kind: true or false for
-//   switches and states, a whole number for counters, and for voltages a number with
-//   decimals (a whole number such as 0.0 counts as a whole number and is refused).
+//   switches and states, a whole number for counters, a number for voltages. A value the
+//   unit cannot hold (an operating time below 0 or above 4294967295 minutes, a count with
+//   decimals) is refused with its line, as is the whole file then.
 //
 // DtcEntry { active: true; error: 1280; errorCount: 1 }
 //   A trouble code of the control unit's list, by its number; module 0 unless given.

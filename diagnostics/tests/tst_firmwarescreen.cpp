@@ -204,6 +204,7 @@ private slots:
     void remoteControlQuestionCancelledWritesNothing();
     void staffWritesTheChosenRelease();
     void listErrorShowsItsOverlay();
+    void finalOverlayEndsAtTheFirstEscape();
     void oldFirmwareNeedsConfirmation();
     void eraseActionsAndPreviewsAreForStaff_data();
     void eraseActionsAndPreviewsAreForStaff();
@@ -660,6 +661,24 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     QCOMPARE(model->rowCount(), 4);
 }
 
+// A final overlay ends at the first Escape, as at a click, long before its own time.
+void FirmwareScreenTest::finalOverlayEndsAtTheFirstEscape()
+{
+    QVERIFY(connectOrvo2Unit());
+    QVERIFY(screenSettled());
+    QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), QStringLiteral("http://127.0.0.1:9/firmware/"));
+    const auto model = service()->firmwareListModel();
+    click(actionButton(QStringLiteral("refreshListAction")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
+    QCOMPARE(screen()->property("overlayLook").toString(), QStringLiteral("listError"));
+
+    const auto overlay = screen()->property("progressOverlay").value<QObject *>();
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("opacity").toReal(), 1.0, WaitMs);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QCOMPARE(model->state(), FirmwareListModel::IdleState);
+    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), WaitMs);
+}
+
 // Archived releases show only after a confirmation whose action waits 5 s; any other end of
 // the question turns the switch off again.
 void FirmwareScreenTest::oldFirmwareNeedsConfirmation()
@@ -758,18 +777,17 @@ void FirmwareScreenTest::eraseActionsAndPreviewsAreForStaff()
     }
     screenshot(QStringLiteral("can-unit-") + QLatin1String(QTest::currentDataTag()));
 
-    // Over CAN the write asks nothing: without a chosen release it only says so.
+    // Without a chosen release the write is not offered: the status line beside the list asks
+    // for one, and nothing lies over the buttons.
     if (!staff)
         return;
     QCOMPARE(screen()->property("currentFileName").toString(), QString{});
-    click(actionButton(QStringLiteral("writeFirmwareAction")));
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(window()->contentItem(), QStringLiteral("Please select the firmware to write first.")),
-                             WaitMs);
-    QVERIFY(!dialog()->isVisible());
-    QVERIFY(overlayText().isEmpty());
-    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+    const auto write = screen()->findChild<QObject *>(QStringLiteral("writeFirmwareAction"));
+    QVERIFY(write);
+    QTRY_VERIFY(!write->property("enabled").toBool());
+    QTRY_VERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
+    QCOMPARE(screen()->property("statusText").toString(), QStringLiteral("Select the firmware to write."));
     screenshot(QStringLiteral("no-selection"));
-    QMetaObject::invokeMethod(window(), "closeSnackBar");
 }
 
 // Without a unit connected for the update the list has no target: it stays empty and says

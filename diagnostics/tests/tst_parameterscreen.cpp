@@ -41,12 +41,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QWheelEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtPlugin>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -158,6 +160,7 @@ private slots:
     void changedEquipmentIdNeedsConfirmation();
     void arrowKeysWalkTheEditors();
     void editorsMoveOutFromUnderTheActions();
+    void wheelAndKeysScrollTheColumns();
     void headingsStayWithTheirFirstRow();
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
@@ -652,6 +655,41 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
     view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
     QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
     screenshot(QStringLiteral("parameters-scrolled-to-the-end"));
+    view->setProperty("contentX", 0);
+}
+
+// The columns side by side scroll by the mouse wheel, a notch a column, and by Home and End,
+// and a bar shows that they do.
+void ParameterScreenTest::wheelAndKeysScrollTheColumns()
+{
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    view->setProperty("contentX", 0);
+    QTRY_VERIFY2(view->property("contentWidth").toReal() > view->width() + 1, "this window is meant to scroll its columns");
+    const auto indicator = findItem(screen(), QStringLiteral("parameterScrollIndicator"));
+    QVERIFY(indicator);
+    QTRY_VERIFY(indicator->isVisible() && indicator->opacity() > 0.99);
+    QCOMPARE(indicator->property("orientation").toInt(), int{Qt::Horizontal});
+
+    const auto end = [view] { return view->property("contentWidth").toReal() - view->width(); };
+    const auto columns = int(std::ceil(view->property("contentWidth").toReal() / screen()->property("columnWidth").toReal()));
+    const auto at = view->mapToScene(QPointF{view->width() / 2, view->height() / 2});
+    int turns = 0;
+    for (; turns <= columns && view->property("contentX").toReal() < end() - 0.5; ++turns) {
+        const auto before = view->property("contentX").toReal();
+        QWheelEvent wheel{at, QPointF{window()->mapToGlobal(at.toPoint())}, QPoint{}, QPoint{0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false};
+        QGuiApplication::sendEvent(window(), &wheel);
+        QTRY_VERIFY2(view->property("contentX").toReal() > before + 0.5, "a notch of the wheel did not scroll");
+        QTRY_VERIFY(!call(indicator, "isScrolling").toBool());
+    }
+    QVERIFY2(turns <= columns, "the wheel did not reach the last column");
+    QCOMPARE(view->property("contentX").toReal(), end());
+
+    view->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Home);
+    QTRY_COMPARE(view->property("contentX").toReal(), 0.0);
+    QTest::keyClick(window(), Qt::Key_End);
+    QTRY_COMPARE(view->property("contentX").toReal(), end());
     view->setProperty("contentX", 0);
 }
 

@@ -313,7 +313,9 @@ ApplicationScreen {
             color: interfaceStyle.dangerousActionColor
             textColor: interfaceStyle.dangerousActionTextColor
             iconSource: asset("icons/resultok.png")
-            enabled: !screen.overlayShown && screen.targetKnown
+            // Without a chosen release there is nothing to write: the button stays away and
+            // the status line asks for one, rather than a message over the button.
+            enabled: !screen.overlayShown && screen.targetKnown && screen.currentFileName !== ""
             onTriggered: {
                 if (FirmwareUpdateService.deviceInfo.protocol === DeviceInfo.SerialPortProtocol) {
                     genericWarningDialog.popup(_(qsTr("Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.")),

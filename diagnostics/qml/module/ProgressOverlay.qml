@@ -70,7 +70,13 @@ Item {
             height: overlay.height
             opacity: overlay.opacity
 
-            Keys.onPressed: event.accepted = true
+            // Nothing behind the panel takes a key; Escape and Back are a click, which ends a
+            // final panel at the first press.
+            Keys.onPressed: {
+                event.accepted = true
+                if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
+                    overlay.clicked()
+            }
 
             MouseArea {
                 anchors.fill: parent

@@ -40,7 +40,7 @@ Column {
     // A unit stands only beside a value: "n/a bar" reads as a measured value.
     function showsUnit(sensor) {
         return sensor.unit !== "" && sensor.value !== undefined && sensor.value !== null
-                && !(sensor.invalidValue !== undefined && sensor.value === sensor.invalidValue)
+                && !sensor.isInvalidValue(sensor.value)
     }
 
     function shownValue(sensor) {

@@ -41,7 +41,7 @@ Column {
     // A teaching window is open while the unit reports a valid remaining time.
     function windowOpen(sensor) {
         return !!sensor && sensor.value !== undefined && sensor.value !== null
-               && !(sensor.invalidValue !== undefined && sensor.value === sensor.invalidValue)
+               && !sensor.isInvalidValue(sensor.value)
     }
 
     function buttonText(entry, sensor) {

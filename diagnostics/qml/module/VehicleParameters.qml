@@ -453,12 +453,28 @@ ApplicationScreen {
         // A click beside the rows takes the focus from the editors. It goes to the view: the
         // screen is a focus scope and would hand it straight back to the last editor.
         MouseArea {
+            // Turns of the wheel not yet a whole notch.
+            property real wheelRest: 0
+
             width: view.contentWidth
             height: view.contentHeight
             onClicked: {
                 if (screen.parameterInfoOverlay)
                     screen.parameterInfoOverlay.helpRequested = false
                 view.forceActiveFocus()
+            }
+            // Columns side by side scroll sideways, a notch of the wheel a column; a single
+            // column is left to the view's own wheel.
+            onWheel: {
+                if (!screen.horizontalLayout) {
+                    wheel.accepted = false
+                    return
+                }
+                wheelRest += wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
+                const notches = wheelRest > 0 ? Math.floor(wheelRest / 120) : Math.ceil(wheelRest / 120)
+                wheelRest -= notches * 120
+                if (notches !== 0)
+                    viewIndicator.scrollBy(-notches * screen.columnWidth)
             }
         }
 
@@ -520,6 +536,20 @@ ApplicationScreen {
             visualTarget: screen._focusedRow
             horizontalOffset: 0
         }
+    }
+
+    // Shows that the list goes on, and how far: along the top, where the columns leave room
+    // above their first rows, or beside the single column. Page keys, Home and End move it.
+    ScrollIndicator {
+        id: viewIndicator
+        objectName: "parameterScrollIndicator"
+        flickable: view
+        orientation: screen.horizontalLayout ? Qt.Horizontal : Qt.Vertical
+        keyBindings: ScrollIndicatorBehavior.Partial
+        x: screen.horizontalLayout ? view.x : view.x + view.width - width
+        y: view.y
+        width: screen.horizontalLayout ? view.width : spr(8)
+        height: screen.horizontalLayout ? spr(8) : view.height
     }
 
     TextBase {

@@ -19,6 +19,7 @@
 #include "protocol.h"
 
 #include "demodata.h"
+#include "demodataloader_p.h"
 #include "demoservice.h"
 #include "demostate.h"
 #include "discoveryservice.h"
@@ -39,6 +40,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -184,6 +186,8 @@ private slots:
     void mockAnswers();
     void mockRemoteControlFrame();
     void demoEntries();
+    void demoFileHoldsWhatTheUnitHolds_data();
+    void demoFileHoldsWhatTheUnitHolds();
 
 private:
     // At most one recovery is tried until a link comes up.
@@ -1162,6 +1166,84 @@ DemoState {
     QCOMPARE(sensor.config(), OrvoControl::Protocol::SensorEntry::DigitalPlus);
     QCOMPARE(DtsEntry::createSensorEntry(2.5).value<OrvoControl::Protocol::SensorEntry>().config(),
              OrvoControl::Protocol::SensorEntry::Analog);
+}
+
+// The demo file's check takes a value the simulated unit holds, in the reading's own type, and
+// refuses, with its line, one that the unit could not hold or the client would not store.
+void DtsClientTest::demoFileHoldsWhatTheUnitHolds_data()
+{
+    QTest::addColumn<QString>("plate");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("line");    // of the refusal, 0 when the file loads
+    QTest::addColumn<QString>("said"); // in the refusal, or the type the reading is stored as
+
+    const auto minutes = QStringLiteral("DtsEntry { entryId: EntryId.OperatingMinutes; value: %1 }");
+    const auto plate = QStringLiteral("M-QV 1850");
+    QTest::newRow("minutes at uint maximum") << plate << minutes.arg(4294967295.0, 0, 'f', 0) << 0 << "uint";
+    QTest::newRow("minutes at zero") << plate << minutes.arg(0) << 0 << "uint";
+    QTest::newRow("voltage written whole")
+            << plate << QStringLiteral("DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27 }") << 0 << "double";
+    QTest::newRow("engine speed at int minimum")
+            << plate << QStringLiteral("DtsEntry { entryId: EntryId.TruckCurrentEngineSpeed; value: -2147483648 }") << 0
+            << "int";
+    QTest::newRow("plate of 12 bytes with Polish letters")
+            << QStringLiteral("WWW-ŻŹ 301") << minutes.arg(1) << 0 << "uint";
+    QTest::newRow("minutes beyond uint") << plate << minutes.arg(4294967296.0, 0, 'f', 0) << 10
+                                         << "4294967296 is no reading of EntryId.OperatingMinutes";
+    QTest::newRow("negative minutes") << plate << minutes.arg(-1) << 10 << "from 0 to 4294967295";
+    QTest::newRow("minutes with decimals") << plate << minutes.arg(1.5) << 10 << "1.5 is no reading";
+    QTest::newRow("switch given a number")
+            << plate << QStringLiteral("DtsEntry { entryId: EntryId.TruckParkingBrake; value: 2 }") << 10
+            << "the unit holds bool";
+    QTest::newRow("plate of 12 characters in 15 bytes")
+            << QStringLiteral("WWW-ŻŹĘ 3-01") << minutes.arg(1) << 6 << "takes 15 bytes in UTF-8, the unit holds 12";
+}
+
+void DtsClientTest::demoFileHoldsWhatTheUnitHolds()
+{
+    QFETCH(QString, plate);
+    QFETCH(QString, value);
+    QFETCH(int, line);
+    QFETCH(QString, said);
+
+    const auto text = QStringLiteral(R"(import Valkorn.Devices 1.0
+import Valkorn.Devices.Demo 1.0
+import Valkorn.OrvoControl.Demo 1.0
+import Valkorn.OrvoControl.Protocol 1.0
+DemoData {
+    SimulatedTruck {
+        address: "f2:0b:ad:03:22:01"
+        licensePlate: "%1"
+        DemoState {
+            %2
+        }
+    }
+}
+)").arg(plate, value);
+    const QTemporaryDir folder;
+    const auto path = folder.filePath(QStringLiteral("DemoData.qml"));
+    QFile file{path};
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    ValkornDevices::Demo::DemoDataLoader loader;
+    QStringList errors;
+    // The loaded data is the caller's; it goes before the loader's engine.
+    const std::unique_ptr<ValkornDevices::Demo::DemoData> data{loader.load(path, &errors)};
+    if (line != 0) {
+        QVERIFY2(!data, "the file loads");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.at(0).startsWith(QStringLiteral("%1:").arg(line)) && errors.at(0).contains(said),
+                 qPrintable(errors.at(0)));
+        return;
+    }
+    QVERIFY2(data, qPrintable(errors.join(QLatin1Char('\n'))));
+    const auto reading = qobject_cast<OrvoControl::Demo::DtsEntry *>(data->trucks().at(0)->states().at(0)->demoValues().at(0));
+    QVERIFY(reading);
+    QCOMPARE(QString::fromLatin1(reading->entry().variant().typeName()), said);
+    QVERIFY(EntryId::validate(reading->entryId(), reading->entry().variant()));
+    QCOMPARE(reading->entry().variant().toDouble(), reading->value().toDouble());
 }
 
 QTEST_GUILESS_MAIN(DtsClientTest)

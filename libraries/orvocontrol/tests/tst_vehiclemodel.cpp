@@ -19,12 +19,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using OrvoControl::KnownIssue;
@@ -89,6 +92,8 @@ private slots:
 
     void sensorFollowsRawData();
     void explicitValuesWin();
+    void readingTexts_data();
+    void readingTexts();
     void digitalSensorEntries();
     void entryIdChangeOrder();
     void unitOnlyChange();
@@ -551,7 +556,7 @@ VehicleModelBase {
     rawData()->updateEntry({EntryId::StateMeanVoltageKl30LTP, QVariant{1234.5}, QStringLiteral("V")});
     QVERIFY(value.count() >= 1);
     QCOMPARE(value.constLast().at(0), QVariant{1234.5});
-    QCOMPARE(text.constLast().at(0).toString(), QStringLiteral("1.23e+03"));
+    QCOMPARE(text.constLast().at(0).toString(), QLocale{}.toString(1234.5, 'f', 1));
     QCOMPARE(voltage->unit(), QStringLiteral("V"));
 
     const auto emergency = mapped<Sensor>(model->sensors(), QStringLiteral("emergency"));
@@ -593,6 +598,54 @@ VehicleModelBase {
     bound->setAvailable(false);
     bound->setBlocking(true);
     QVERIFY(!bound->blocking());
+}
+
+// Readings at the limits of their types and at their invalid values, as the unit sends them.
+void VehicleModelTest::readingTexts_data()
+{
+    QTest::addColumn<quint32>("entryId");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("invalidValue");
+    QTest::addColumn<QString>("text");
+
+    const auto current = quint32{EntryId::StateMeanCurrentKl30LTP};
+    const auto engineSpeed = quint32{EntryId::TruckCurrentEngineSpeed};
+    const auto minutes = quint32{EntryId::OperatingMinutes};
+    const QVariant none;
+    const QVariant allOnes32{4294967295.0}; // as QML reads 0xffffffff
+    QTest::newRow("current just below a thousand") << current << QVariant{999.99} << none << "999.99";
+    QTest::newRow("millivolts kept") << current << QVariant{27.604} << none << "27.604";
+    QTest::newRow("below a millivolt dropped") << current << QVariant{12.3 * 1.242} << none << "15.277";
+    QTest::newRow("large, grouped, no exponent") << current << QVariant{1234567.5} << none << "1,234,567.5";
+    QTest::newRow("tiny negative is zero") << current << QVariant{-0.0001} << none << "0";
+    QTest::newRow("engine speed at 0xffffffff") << engineSpeed << QVariant{-1} << allOnes32 << "n/a";
+    QTest::newRow("engine speed beside it") << engineSpeed << QVariant{-2} << allOnes32 << "-2";
+    QTest::newRow("engine speed at int maximum") << engineSpeed << QVariant{2147483647} << allOnes32 << "2,147,483,647";
+    QTest::newRow("engine speed at int minimum") << engineSpeed << QVariant{std::numeric_limits<int>::min()} << allOnes32
+                                                 << "-2,147,483,648";
+    QTest::newRow("invalid of another width") << engineSpeed << QVariant{-1} << QVariant{0xffff} << "-1";
+    QTest::newRow("minutes at uint maximum") << minutes << QVariant{4294967295u} << none << "4,294,967,295";
+    QTest::newRow("minutes at -1 written signed") << minutes << QVariant{4294967295u} << QVariant{-1} << "n/a";
+    QTest::newRow("minutes at invalid 0") << minutes << QVariant{0u} << QVariant{0} << "n/a";
+}
+
+void VehicleModelTest::readingTexts()
+{
+    QFETCH(quint32, entryId);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, invalidValue);
+    QFETCH(QString, text);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale{QLocale::English, QLocale::UnitedStates});
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    Sensor sensor;
+    sensor.setEntryId(static_cast<EntryId::Value>(entryId));
+    sensor.setInvalidValue(invalidValue);
+    rawData()->updateEntry({static_cast<EntryId::Value>(entryId), value});
+    QCOMPARE(sensor.value(), value);
+    QCOMPARE(sensor.valueText(), text);
+    QCOMPARE(sensor.isInvalidValue(sensor.value()), text == QLatin1String("n/a"));
 }
 
 void VehicleModelTest::digitalSensorEntries()

@@ -2,6 +2,7 @@
 
 #include "abstractvehicleinfoprovider.h"
 #include "discoveryservice.h"
+#include "productaddress.h"
 
 #include "metaenum.h"
 #include "modelhelper.h"
@@ -98,8 +99,13 @@ QString VehicleListBaseModel::structureName(const DeviceInfo &device) const
 
 QString VehicleListBaseModel::structureLabel(const DeviceInfo &device) const
 {
-    if (auto name = structureName(device); !name.isEmpty())
+    if (auto name = structureName(device); !name.isEmpty()) {
+        // The channels of CAN interfaces are alike but for their number, which tells them apart.
+        if (device.structureId() == DeviceInfo::CanInterface && device.protocol() == DeviceInfo::CanBusProtocol
+            && device.productAddress().channel >= 0)
+            return name + QLatin1Char(' ') + QString::number(device.productAddress().channel + 1);
         return name;
+    }
     if (auto name = displayVendorName(device); !name.isEmpty())
         return name;
     return tr("Unknown vehicle");

@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +158,8 @@ public:
     }
     QString structureName(int structureId) const override
     {
+        if (structureId == DeviceInfo::CanInterface)
+            return QStringLiteral("CAN Interface");
         return structureId == DeviceInfo::SkipHandler ? QStringLiteral("Skip handler") : QString{};
     }
     QString vendorName(int truckVendor) const override
@@ -623,6 +626,33 @@ QtObject {
         plugin->discover(canUnit(2, DeviceInfo::Tipper));
         QCOMPARE(model->rowCount(), 1);
         model->setVehicleInfoProvider(nullptr);
+    }
+
+    // The channels of the CAN interfaces are alike but for their numbers: their titles tell
+    // them apart.
+    void canChannelsAreTitledApart()
+    {
+        DiscoveryService service;
+        const auto plugin = new FakePlugin{QStringLiteral("Fake"), DiscoveryServicePlugin::Available, &service};
+        service.installDiscoveryPlugin(plugin);
+        const auto model = service.vehicleModel();
+        Provider provider;
+        model->setVehicleInfoProvider(&provider);
+        for (int channel = 0; channel < 8; ++channel) {
+            plugin->discover(DeviceInfo::forCanChannel({7330130, 0, channel}, DeviceInfo::UnknownController,
+                                                       DeviceInfo::CanViewerProtocol, DeviceInfo::CanInterface,
+                                                       DeviceInfo::KvaserVendor, {},
+                                                       QStringLiteral("Virtual interface 1, channel %1").arg(channel + 1), {}));
+        }
+        QCOMPARE(model->rowCount(), 8);
+        QSet<QString> titles;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto title = model->index(row).data(VehicleListBaseModel::StructureLabelRole).toString();
+            QVERIFY2(title.startsWith(QLatin1String("CAN Interface ")), qPrintable(title));
+            titles.insert(title);
+        }
+        QCOMPARE(titles.size(), 8);
+        QVERIFY(titles.contains(QStringLiteral("CAN Interface 1")) && titles.contains(QStringLiteral("CAN Interface 8")));
     }
 
     void orderAndFilters()

@@ -23,6 +23,9 @@ Dialog {
     // be sent again.
     property bool _undelivered: false
 
+    // What was typed is not thrown away by a stray click beside the card.
+    closesOnClickBeside: !contentItem || !contentItem.edited
+
     function _send(withLog) {
         const form = contentItem
         const report = {
@@ -93,6 +96,20 @@ Dialog {
         }
     }
 
+    // A filled field no longer shows its placeholder: its name stands above it instead, in
+    // room kept for it so that the form does not move as the user types.
+    component FieldCaption: TextBase {
+        required property Item field
+        readonly property bool isCaption: true
+        width: parent.width
+        height: implicitHeight
+        font.pixelSize: spr(12)
+        color: dialog.textColor
+        elide: Text.ElideRight
+        text: field.placeholderText
+        opacity: field.text !== "" ? 0.9 : 0
+    }
+
     // In a small window the form is taller than the card: it scrolls between the title and
     // the actions, which thus never cover a field.
     contentDelegate: FocusScope {
@@ -110,6 +127,11 @@ Dialog {
         readonly property alias subjectField: subjectField
         readonly property alias customerIdField: customerIdField
         readonly property alias descriptionEdit: descriptionEdit
+        readonly property bool edited: subjectField.text !== "" || customerIdField.text !== dialog.customerId
+                                       || nameField.text !== dialog.customerName
+                                       || emailField.text !== dialog.emailAddress
+                                       || equipmentIdField.text !== dialog.equipmentId
+                                       || descriptionEdit.text !== dialog._template
 
         function reset() {
             subjectField.text = ""
@@ -128,9 +150,12 @@ Dialog {
             if (!row)
                 return
             const children = fields.children
-            const next = children[Array.prototype.indexOf.call(children, row) + 1]
+            const index = Array.prototype.indexOf.call(children, row)
+            const next = children[index + 1]
+            const previous = children[index - 1]
+            const top = previous && previous.isCaption ? previous.y : row.y
             const bottom = next ? next.y + next.height : row.y + row.height
-            formFlickable.ensureRectVisible(Qt.rect(0, row.y, row.width, bottom - row.y))
+            formFlickable.ensureRectVisible(Qt.rect(0, top, row.width, bottom - top))
         }
 
         readonly property Item _focusItem: Window.activeFocusItem
@@ -167,6 +192,7 @@ Dialog {
 
                 Item { width: inch(4); height: 0 }
 
+                FieldCaption { field: subjectField }
                 TextField {
                     id: subjectField
                     width: parent.width
@@ -180,6 +206,7 @@ Dialog {
 
                 Item { width: 1; height: spr(9.6) }
 
+                FieldCaption { field: customerIdField }
                 TextField {
                     id: customerIdField
                     width: parent.width
@@ -189,6 +216,7 @@ Dialog {
                 }
                 Item { width: 1; height: customerIdValidator.height }
 
+                FieldCaption { field: nameField }
                 TextField {
                     id: nameField
                     width: parent.width
@@ -198,6 +226,7 @@ Dialog {
                 }
                 Item { width: 1; height: nameValidator.height }
 
+                FieldCaption { field: emailField }
                 TextField {
                     id: emailField
                     width: parent.width
@@ -210,6 +239,7 @@ Dialog {
 
                 Item { width: 1; height: spr(9.6); visible: dialog.equipmentIdVisible }
 
+                FieldCaption { field: equipmentIdField; visible: dialog.equipmentIdVisible }
                 TextField {
                     id: equipmentIdField
                     width: parent.width

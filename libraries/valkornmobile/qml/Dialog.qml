@@ -23,6 +23,8 @@ ElevatedItem {
     readonly property color scrollIndicatorColor: modifyAlpha(textColor, 0.6)
     property color textColor: interfaceStyle.dialogTitleTextColor
     property bool blocking: true
+    // A click beside the card cancels it, unless it holds something the user would lose.
+    property bool closesOnClickBeside: true
     property list<QtObject> actions
     property string title
     readonly property alias actionBar: actionBar

@@ -354,7 +354,7 @@ Window {
 
         onClicked: {
             const top = entries.length > 0 ? entries[entries.length - 1].item : null
-            if (!top)
+            if (!top || top.closesOnClickBeside === false)
                 return
             if (typeof top.cancel === "function")
                 top.cancel()

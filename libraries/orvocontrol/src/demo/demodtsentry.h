@@ -34,7 +34,10 @@ public:
     QString unit() const { return m_entry.unit(); }
     void setUnit(const QString &unit);
 
-    RawDataEntry entry() const { return m_entry; }
+    // The reading as the unit sends it: a number written in the file has the entry's type
+    // when that type holds it exactly.
+    RawDataEntry entry() const;
+    QString fault() const override;
 
     Q_INVOKABLE static QVariant createString(const QString &text);
     Q_INVOKABLE static QVariant createInt16BE(short value);

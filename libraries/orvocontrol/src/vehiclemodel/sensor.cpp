@@ -17,6 +17,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 namespace OrvoControl {
 
 using ValkornMobile::ModelHelper::watchPropertyChanges;
@@ -124,6 +128,46 @@ QString hexText(const QByteArray &bytes)
     for (const auto byte : bytes)
         pairs.append(QStringLiteral("%1").arg(static_cast<quint8>(byte), 2, 16, QLatin1Char('0')));
     return pairs.join(QChar{0x200A});
+}
+
+// A structure file writes an invalid value as the unit sends it, often in hexadecimal
+// (0xffffffff for an engine speed the truck does not report); the reading may be a signed
+// type of the same width, so integers are compared as the raw bits of the reading's width.
+bool sameRawInteger(const QVariant &value, const QVariant &invalid)
+{
+    static constexpr int SignedTypes[] = {QMetaType::Char, QMetaType::SChar, QMetaType::Short, QMetaType::Int,
+                                          QMetaType::LongLong};
+    static constexpr int UnsignedTypes[] = {QMetaType::UChar, QMetaType::UShort, QMetaType::UInt, QMetaType::ULongLong};
+    const auto type = value.userType();
+    const auto isUnsigned = std::find(std::begin(UnsignedTypes), std::end(UnsignedTypes), type) != std::end(UnsignedTypes);
+    if (!isUnsigned && std::find(std::begin(SignedTypes), std::end(SignedTypes), type) == std::end(SignedTypes))
+        return false;
+    const auto bits = 8 * QMetaType::sizeOf(type);
+    bool isNumber = false;
+    const auto number = invalid.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number) || number != std::trunc(number))
+        return false;
+    // Beyond the width's unsigned range, or below its signed one, no raw value matches.
+    const auto span = std::ldexp(1.0, bits);
+    if (number >= span || number < -span / 2)
+        return false;
+    const auto mask = bits == 64 ? ~quint64{0} : (quint64{1} << bits) - 1;
+    const auto raw = isUnsigned ? value.toULongLong() : static_cast<quint64>(value.toLongLong());
+    const auto invalidRaw = number >= 0 ? invalid.toULongLong() : static_cast<quint64>(invalid.toLongLong());
+    return (raw & mask) == (invalidRaw & mask);
+}
+
+// The finest step a reading of the unit carries (millivolts, milliamperes); a value is shown
+// with the decimals it has up to that, never in exponent notation.
+constexpr int MostDecimals = 3;
+
+QString decimalText(const QLocale &locale, double value)
+{
+    if (!std::isfinite(value))
+        return locale.toString(value);
+    const auto scale = std::pow(10.0, MostDecimals);
+    const auto rounded = std::round(value * scale) / scale;
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -270,6 +314,11 @@ QString Sensor::valueText() const
     return derivedValueText();
 }
 
+bool Sensor::isInvalidValue(const QVariant &value) const
+{
+    return value == m_invalidValue || (!value.isNull() && sameRawInteger(value, m_invalidValue));
+}
+
 QString Sensor::missingValueText() const
 {
     return tr("n/a");
@@ -278,7 +327,7 @@ QString Sensor::missingValueText() const
 QString Sensor::derivedValueText() const
 {
     const auto current = value();
-    if (current == m_invalidValue)
+    if (isInvalidValue(current))
         return missingValueText();
 
     const auto raw = rawValue();
@@ -316,7 +365,7 @@ QString Sensor::derivedValueText() const
         return locale.toString(current.toULongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        return locale.toString(current.toDouble(), 'g', 3);
+        return decimalText(locale, current.toDouble());
     default:
         break;
     }

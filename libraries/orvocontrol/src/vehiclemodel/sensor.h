@@ -86,6 +86,8 @@ public:
     QVariant value() const;
     QString valueText() const;
     QVariant invalidValue() const { return m_invalidValue; }
+    // Whether the value reads "n/a": it equals the invalid value, integers by their raw bits.
+    Q_INVOKABLE bool isInvalidValue(const QVariant &value) const;
     QVariant entry() const;
     ValkornMobile::Status::Value status() const;
     bool blocking() const;

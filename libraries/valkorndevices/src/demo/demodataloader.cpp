@@ -1,6 +1,9 @@
 #include "demodataloader_p.h"
 
 #include "demodata.h"
+#include "demostate.h"
+#include "demovalue.h"
+#include "simulatedtruck.h"
 
 #include "localfile.h"
 
@@ -16,6 +19,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRegularExpression>
 
+#include <private/qqmldata_p.h>
 #include <private/qqmljsast_p.h>
 #include <private/qqmljsastvisitor_p.h>
 #include <private/qqmljsengine_p.h>
@@ -523,6 +527,61 @@ QStringList errorTexts(const QList<QQmlError> &errors)
     return texts;
 }
 
+// Where an object of the file was declared, as the engine's errors name a place.
+QString declaredAt(const QObject *object)
+{
+    const auto data = QQmlData::get(object);
+    if (!data || data->lineNumber == 0)
+        return {};
+    return QStringLiteral("%1:%2: ").arg(data->lineNumber).arg(data->columnNumber);
+}
+
+// The unit keeps its name fields as UTF-8 in a fixed number of bytes; a longer text would
+// reach the screens cut where the unit cut it, and two trucks could read the same.
+struct UnitTextField
+{
+    const char *property;
+    int bytes;
+};
+
+const UnitTextField UnitTextFields[] = {{"licensePlate", 12}, {"equipmentId", 14}};
+
+void collectValueFaults(const DemoState *state, QStringList *faults)
+{
+    for (const auto value : state->demoValues()) {
+        if (const auto fault = value->fault(); !fault.isEmpty())
+            faults->append(declaredAt(value) + fault);
+    }
+    for (const auto child : state->childStates())
+        collectValueFaults(child, faults);
+}
+
+// What the simulated unit could not hold or the client would refuse at every query: told
+// now, with its place, rather than lost at run time.
+QStringList unitFaults(const DemoData &data)
+{
+    QStringList faults;
+    for (const auto truck : data.trucks()) {
+        for (const auto &field : UnitTextFields) {
+            const auto text = truck->property(field.property).toString();
+            const auto bytes = text.toUtf8().size();
+            if (bytes <= field.bytes)
+                continue;
+            faults.append(declaredAt(truck)
+                          + translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                         "%1 \"%2\" takes %3 bytes in UTF-8, the unit holds %4 "
+                                                         "(a letter such as Ż or é takes two)"))
+                                    .arg(QLatin1String{field.property}, text)
+                                    .arg(bytes)
+                                    .arg(field.bytes));
+        }
+        for (const auto state : truck->states())
+            collectValueFaults(state, &faults);
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 } // namespace
 
 const ValkornMobile::KeptFile &demoDataFile()
@@ -650,6 +709,12 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
                                                     "the root object is a %1, not a DemoData"))
                                .arg(QString::fromLatin1(nativeClassName(object->metaObject()))));
         delete object;
+        return nullptr;
+    }
+
+    *errors = unitFaults(*data);
+    if (!errors->isEmpty()) {
+        delete data;
         return nullptr;
     }
 

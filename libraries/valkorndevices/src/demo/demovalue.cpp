@@ -4,4 +4,9 @@ namespace ValkornDevices::Demo {
 
 DemoValue::~DemoValue() = default;
 
+QString DemoValue::fault() const
+{
+    return {};
+}
+
 } // namespace ValkornDevices::Demo

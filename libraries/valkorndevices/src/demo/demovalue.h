@@ -15,6 +15,10 @@ class VALKORNDEVICES_EXPORT DemoValue : public QObject
 public:
     using QObject::QObject;
     ~DemoValue() override;
+
+    // Why the simulated unit cannot hold the value, for the demo file's check; empty when
+    // it can.
+    virtual QString fault() const;
 };
 
 } // namespace ValkornDevices::Demo

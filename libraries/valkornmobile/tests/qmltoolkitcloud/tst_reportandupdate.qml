@@ -138,6 +138,33 @@ TestCase {
         verify(report.files.indexOf("application.log") >= 0, JSON.stringify(report.files))
     }
 
+    // A click beside the report closes it only while nothing was typed; a filled field
+    // still names what it holds.
+    function test_typedTextSurvivesAClickBeside() {
+        let dialog = openReport()
+        mouseClick(window, 3, 3)
+        tryCompare(dialog, "visible", false, 20000)
+
+        dialog = openReport()
+        const form = dialog.contentItem
+        const caption = form.subjectField.parent.children[Array.prototype.indexOf.call(form.subjectField.parent.children,
+                                                                                       form.subjectField) - 1]
+        verify(caption.isCaption)
+        compare(caption.opacity, 0)
+        form.subjectField.forceActiveFocus()
+        keyClick("k")
+        compare(form.subjectField.text, "k")
+        tryCompare(caption, "opacity", 0.9)
+        compare(caption.text, form.subjectField.placeholderText)
+        mouseClick(window, 3, 3)
+        // A cancel would have disabled the card at once.
+        verify(dialog.enabled)
+        compare(dialog.result, Dialog.Result.None)
+        compare(form.subjectField.text, "k")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false, 20000)
+    }
+
     function test_backingOutOfTheQuestionKeepsTheReport() {
         const dialog = openReport()
         const form = dialog.contentItem
