@@ -1181,9 +1181,13 @@ void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, 
     if (!model) {
         if (object)
             refusal = QStringLiteral("not a vehicle model");
+        // One that ran away while it was created is not run again, as one that does later.
+        const auto overrun = engine->overrun();
         object.reset();
         engine.reset();
         m_verdicts->clearRunning(digest);
+        if (!overrun.isEmpty())
+            refuseDocument(document, url.fileName(), overrun);
         refuse(refusal);
         return;
     }
