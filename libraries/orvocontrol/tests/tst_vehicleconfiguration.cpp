@@ -45,6 +45,7 @@
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -265,6 +266,7 @@ private slots:
     void hostEndedFromOutsideIsNoFault();
     void downloadedModelStartsStayBounded_data();
     void downloadedModelStartsStayBounded();
+    void costlyModelsRefusedBeforeTheyRun();
     void downloadedModelOnAFullDisk();
     void declarativeModelCheck_data();
     void declarativeModelCheck();
@@ -286,7 +288,7 @@ private:
     bool runUpdate();
     void serveProvider(const QString &document, const QString &path = QStringLiteral("/files/provider.qml"));
     QString url(const QString &path) const;
-    std::tuple<QJsonObject, QJsonObject, int> startProgram(const QUrl &url, int seconds, bool kill);
+    std::tuple<QJsonObject, QJsonObject, int> startProgram(const QUrl &url, int seconds, int signal = 0);
 
     WebServiceProcess m_service;
     bool m_workerStored = false;
@@ -1512,6 +1514,18 @@ QString declaredModel(const QString &name)
                            .replace(QLatin1String("@NAME@"), name);
 }
 
+// Layers of number bindings in which each reads both of the layer before, fed by `reading`:
+// each change of it evaluates some 2^layers bindings.
+QString cascade(int layers, const QString &reading)
+{
+    QString bindings = QStringLiteral("    readonly property double a0: %1\n    readonly property double b0: a0 + 1\n").arg(reading);
+    for (int layer = 1; layer <= layers; ++layer)
+        bindings += QStringLiteral("    readonly property double a%1: a%2 * 1 + b%2 * 2\n    readonly property double b%1: a%2 * 3 + b%2 * 1\n")
+                            .arg(layer)
+                            .arg(layer - 1);
+    return ModelHeader + QStringLiteral("VehicleModel {\n%1}\n").arg(bindings);
+}
+
 QString doublingChain(int links)
 {
     QString sensors = QStringLiteral("    Sensor { id: s0; label: \"xxxxxxxx\" }\n");
@@ -1573,7 +1587,7 @@ void VehicleConfigurationTest::downloadedModelStartsStayBounded()
 
     for (const auto &start : starts.split(QLatin1Char(' '))) {
         const auto [loaded, costs, exitCode] = startProgram(url, start == QLatin1String("killed") ? 60 : 2,
-                                                            start == QLatin1String("killed"));
+                                                            start == QLatin1String("killed") ? SIGKILL : 0);
         const auto notices = loaded.value(QLatin1String("notices")).toArray();
         const auto said = QJsonDocument{loaded}.toJson(QJsonDocument::Compact);
         QVERIFY2(exitCode == (start == QLatin1String("killed") ? -1 : 0), qPrintable(QString::number(exitCode)));
@@ -1595,9 +1609,10 @@ void VehicleConfigurationTest::downloadedModelStartsStayBounded()
     }
 }
 
-// The program started anew (modelprobe) for the model at `url`: what it said at the load, what
-// the model cost it, and its exit code (-1 for a crash, or a start the test ended).
-std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram(const QUrl &url, int seconds, bool kill)
+// The program started anew (modelprobe) for the model at `url` ("-" for none): what it said at
+// the load, what the model cost it, and its exit code (-1 for a crash, or a start the test
+// ended). With a signal, the start gets it once it has said what it loaded.
+std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram(const QUrl &url, int seconds, int signal)
 {
     QProcess probe;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -1605,18 +1620,111 @@ std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":symbolize=0:detect_leaks=0"));
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), url.toString(), QString::number(seconds)});
+    probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"),
+                                              url.isEmpty() ? QStringLiteral("-") : url.toString(), QString::number(seconds)});
     QByteArray output;
-    if (kill) {
+    if (signal != 0) {
         if (!QTest::qWaitFor([&probe, &output] { return (output += probe.readAllStandardOutput()).contains('\n'); }, 60000))
             qWarning("The started program said nothing of its model");
-        probe.kill();
+        ::kill(pid_t(probe.processId()), signal);
     }
     probe.waitForFinished(120000);
     output += probe.readAllStandardOutput();
     const auto lines = output.split('\n');
     return {QJsonDocument::fromJson(lines.value(0)).object(), QJsonDocument::fromJson(lines.value(1)).object(),
             probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1};
+}
+
+// Models that would hold the window, through the real update and load: cascades of 16 to 30
+// layers on every reading the body's model reads (each layer count and each reading drawn at
+// least once), and handlers in every form Qt takes. Each is refused before any of it runs,
+// the window is told, and the next start refuses it again.
+void VehicleConfigurationTest::costlyModelsRefusedBeforeTheyRun()
+{
+    const std::unique_ptr<VehicleModel> generic{
+            m_providers->createModel(QUrl{QStringLiteral("qrc:/config/structures/GenericVehicleModel.qml")})};
+    QVERIFY(generic);
+    const auto readings = generic->sensors()->keys();
+    QVERIFY2(readings.size() >= 5, qPrintable(readings.join(QLatin1Char(' '))));
+    const auto onGeneric = [](QString document) {
+        return document.replace(QStringLiteral("VehicleModel {"), QStringLiteral("GenericVehicleModel {"))
+                .replace(ModelHeader, ModelHeader + QStringLiteral("import \"qrc:/config/structures\"\n"));
+    };
+    struct Model
+    {
+        QString name;
+        QString document;
+        QString refusal;
+    };
+    QVector<Model> models;
+    constexpr int FewestLayers = 16;
+    constexpr int LayerCounts = 15;
+    QSet<int> layersDrawn;
+    QSet<QString> readingsDrawn;
+    for (int index = 0; index < std::max<int>(LayerCounts, readings.size()); ++index) {
+        const int layers = FewestLayers + index % LayerCounts;
+        const auto &reading = readings.at(index % readings.size());
+        layersDrawn.insert(layers);
+        readingsDrawn.insert(reading);
+        models.append({QStringLiteral("Cascade%1On%2.qml").arg(layers).arg(index),
+                       onGeneric(cascade(layers, QStringLiteral("readingOf(sensor(\"%1\"), 0)").arg(reading))),
+                       QStringLiteral("one change of a value could evaluate its bindings more than")});
+    }
+    QCOMPARE(layersDrawn.size(), LayerCounts);
+    QCOMPARE(readingsDrawn.size(), readings.size());
+    const char *const handlers[] = {"property int _tick: 0\n    on_TickChanged: objectName = \"x\"",
+                                    "property int été: 0\n    onÉtéChanged: objectName = \"x\"",
+                                    "property int __x: 0\n    on__XChanged: objectName = \"x\""};
+    for (const auto handler : handlers) {
+        models.append({QStringLiteral("Handler%1.qml").arg(models.size()),
+                       onGeneric(ModelHeader + QStringLiteral("VehicleModel {\n    %1\n}\n").arg(QString::fromUtf8(handler))),
+                       QStringLiteral("it uses the signal handler")});
+    }
+
+    QString rows;
+    for (const auto &model : qAsConst(models)) {
+        m_service.command(file(QStringLiteral("/files/models/") + model.name, model.document));
+        rows += QStringLiteral("    VehicleConfiguration { structureId: DeviceInfo.Tipper; modelUrl: \"models/%1\" }\n").arg(model.name);
+    }
+    serveProvider(QString{DownloadedProvider}.replace(QStringLiteral("VehicleConfigurationProvider {\n"),
+                                                      QStringLiteral("VehicleConfigurationProvider {\n") + rows),
+                  QStringLiteral("/files/costly-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto restore = qScopeGuard([this] {
+        serveProvider(DownloadedProvider);
+        if (!runUpdate())
+            qWarning("The test's provider did not come back");
+    });
+
+    QUrl worst;
+    for (const auto &model : qAsConst(models)) {
+        const auto url = QUrl::fromLocalFile(VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/models/")
+                                             + model.name);
+        QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+        VehicleModel *loaded = nullptr;
+        const auto stall = longestStall([&] { loaded = load(url); });
+        delete loaded;
+        QVERIFY2(!loaded, qPrintable(model.name));
+        QVERIFY2(stall <= LongestStallMs, qPrintable(QStringLiteral("%1: %2 ms").arg(model.name).arg(stall)));
+        const auto told = QStringLiteral("Refusing the vehicle model %1: ").arg(url.toDisplayString());
+        QVERIFY2(std::any_of(s_warnings.cbegin(), s_warnings.cend(),
+                             [&](const QString &warning) { return warning.contains(told) && warning.contains(model.refusal); }),
+                 qPrintable(model.name + QLatin1Char('\n') + s_warnings.join(QLatin1Char('\n'))));
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                             [&model](const QString &text) {
+                                 return text.contains(model.name + QStringLiteral(" downloaded from the web service is not used"));
+                             }),
+                 qPrintable(model.name));
+        if (model.name.startsWith(QStringLiteral("Cascade30")))
+            worst = url;
+    }
+    const auto [said, costs, exitCode] = startProgram(worst, 2);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(!said.value(QLatin1String("loaded")).toBool(), QJsonDocument{said}.toJson().constData());
+    const auto notices = said.value(QLatin1String("notices")).toArray();
+    QVERIFY2(notices.size() == 1 && notices.first().toString().contains(QStringLiteral("is not used")),
+             QJsonDocument{said}.toJson().constData());
 }
 
 void VehicleConfigurationTest::downloadedModelOnAFullDisk()
@@ -1763,6 +1871,50 @@ void VehicleConfigurationTest::declarativeModelCheck_data()
     QFile largest{QStringLiteral(":/config/structures/SkipHandlerSKX710.qml")};
     QVERIFY(largest.open(QFile::ReadOnly));
     QTest::newRow("largest built-in model") << QString::fromUtf8(largest.readAll()) << "it uses ";
+    // What a change costs, whatever operators join the bindings.
+    const auto tooCostly = QStringLiteral("one change of a value could evaluate its bindings more than 50000 times");
+    QTest::newRow("cascade of 12 layers") << cascade(12, QStringLiteral("readingOf(sensor(\"voltage\"), 0)")) << QString{};
+    for (const int layers : {14, 16, 24, 30, 40})
+        QTest::addRow("cascade of %d layers", layers) << cascade(layers, QStringLiteral("readingOf(sensor(\"voltage\"), 0)"))
+                                                    << tooCostly;
+    QTest::newRow("cascade of comparisons and conditions")
+            << QString{cascade(20, QStringLiteral("value > 0 ? 1 : 0"))}.replace(QStringLiteral(" * 1 + "), QStringLiteral(" > ")).replace(QStringLiteral(" * 3 + "), QStringLiteral(" ? 1 : "))
+            << tooCostly;
+    QTest::newRow("cascade through a sensor's value")
+            << ModelHeader + QStringLiteral("VehicleModel {\n    Sensor { id: s0; entryId: EntryId.TruckGear }\n%1}\n")
+                                     .arg([] {
+                                         QString layers;
+                                         for (int layer = 1; layer <= 20; ++layer)
+                                             layers += QStringLiteral("    Sensor { id: s%1; blocking: s%2.blocking && s%2.value !== s%2.status"
+                                                                      " || !s%2.blocking && s%2.status > 0; status: s%2.status * 2 - (s%2.blocking ? 1 : 0) }\n")
+                                                               .arg(layer)
+                                                               .arg(layer - 1);
+                                         return layers;
+                                     }())
+            << tooCostly;
+    // One reading read by many bindings that each stand at the head of a modest cascade.
+    QTest::newRow("many modest cascades on one reading")
+            << QString{cascade(10, QStringLiteral("readingOf(sensor(\"voltage\"), 0)"))}.replace(
+                       QStringLiteral("VehicleModel {\n"),
+                       QStringLiteral("VehicleModel {\n") + [] {
+                           QString heads;
+                           for (int head = 0; head < 40; ++head)
+                               heads += QStringLiteral("    readonly property double h%1: a0 + b0\n").arg(head);
+                           return heads;
+                       }())
+            << QString{};
+    // Handlers as Qt compiles them, whatever their names look like.
+    const std::pair<const char *, const char *> handlers[] = {
+            {"handler of a property with an underscore", "    property int _tick: 0\n    on_TickChanged: objectName = \"x\""},
+            {"handler after two underscores", "    property int __tick: 0\n    on__TickChanged: objectName = \"x\""},
+            {"handler of a property with a non-ASCII letter", "    property int été: 0\n    onÉtéChanged: objectName = \"x\""},
+            {"handler of a Greek property", "    property int δ: 0\n    onΔChanged: objectName = \"x\""},
+            {"handler of a nested object", "    Sensor { on_LabelChanged: objectName = \"x\" }"},
+    };
+    for (const auto &[name, body] : handlers)
+        QTest::newRow(name) << model(QString::fromUtf8(body)) << "it uses the signal handler";
+    QTest::newRow("binding of a property whose name starts with on")
+            << model(QStringLiteral("    property int once: 1\n    property int on_tick: once")) << QString{};
     QTest::newRow("placeholders in a filling") << model(QStringLiteral("    objectName: \"%1%1%1%1\".arg(\"%1%1%1%1\")"))
                                                << "it fills a text with one that has placeholders of its own";
 }
