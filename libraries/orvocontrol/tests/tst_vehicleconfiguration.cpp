@@ -1745,20 +1745,28 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
     QVERIFY(fillDisk(filler));
     const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
 
-    m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"),
-                           declaredModel(QStringLiteral("changed on a full disk")) + QString(64 * 1024, QLatin1Char(' '))));
-    QVERIFY(m_service.sync());
-    QVERIFY(runUpdate());
-    // Whole or not at all: the stored model and provider are what they were.
-    QCOMPARE(readFile(url.toLocalFile()), first);
-    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), provider);
+    // Whole or not at all, whatever comes: the same documents again, a changed model that fits
+    // in a write's buffer, one that does not; the window names the disk.
+    const QString models[] = {QString::fromUtf8(first), declaredModel(QStringLiteral("changed")),
+                              declaredModel(QStringLiteral("changed on a full disk")) + QString(64 * 1024, QLatin1Char(' '))};
+    for (const auto &model : models) {
+        m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"), model));
+        QVERIFY(m_service.sync());
+        QVERIFY(runUpdate());
+        QCOMPARE(readFile(url.toLocalFile()), first);
+        QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), provider);
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const QString &text) { return text.contains(QStringLiteral("could not be written: the disk is full")); }),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
+    }
 
     // A model that cannot be recorded as running does not run, at any start, and the window
     // says why; once there is room again it runs.
     QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
     QVERIFY(fillDisk(filler));
     for (int start = 0; start < 3; ++start) {
-        const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+        const auto [loaded, costs, exitCode] = startProgram(url, 2);
         QCOMPARE(exitCode, 0);
         QVERIFY2(!loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
         // The program's log, on the same disk, is told of too.
@@ -1773,7 +1781,7 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
                  QJsonDocument{loaded}.toJson().constData());
     }
     QVERIFY(QFile::remove(filler));
-    const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+    const auto [loaded, costs, exitCode] = startProgram(url, 2);
     QCOMPARE(exitCode, 0);
     QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
 
