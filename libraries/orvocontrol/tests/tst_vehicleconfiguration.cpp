@@ -272,6 +272,9 @@ private slots:
     void declarativeModelCheck();
     void everyGatheringPropertyIsNamed();
 
+    void endedBySystemAsByTheCloseButton_data();
+    void endedBySystemAsByTheCloseButton();
+
     void genericModelIssuesAndSensors();
     void genericModelHelpers_data();
     void genericModelHelpers();
@@ -1787,6 +1790,53 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
 
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
+}
+
+void VehicleConfigurationTest::endedBySystemAsByTheCloseButton_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("modelShown");
+
+    for (const auto &[name, signal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGINT", SIGINT}}) {
+        QTest::addRow("%s at rest", name) << signal << false;
+        QTest::addRow("%s with a downloaded model shown", name) << signal << true;
+    }
+}
+
+// A logout, a shutdown or a terminal that goes ends the program as its close button does: it
+// ends normally, its records of running documents cleared, and the next start loads the
+// downloaded model it showed without a word.
+void VehicleConfigurationTest::endedBySystemAsByTheCloseButton()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, modelShown);
+
+    m_service.command(file(QStringLiteral("/files/models/Ended.qml"), declaredModel(QStringLiteral("ended by the system"))));
+    serveProvider(providerOfModel(QStringLiteral("models/Ended.qml")), QStringLiteral("/files/ended-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/Ended.qml")), qPrintable(url.toString()));
+    const auto restore = qScopeGuard([this] {
+        serveProvider(DownloadedProvider);
+        if (!runUpdate())
+            qWarning("The test's provider did not come back");
+    });
+
+    const auto [said, costs, exitCode] = startProgram(modelShown ? url : QUrl{}, 60, signal);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(said.value(QLatin1String("loaded")).toBool(), modelShown);
+    // It went through the end of its event loop, as a close does.
+    QVERIFY2(costs.contains(QLatin1String("stallMs")) || !modelShown, QJsonDocument{costs}.toJson().constData());
+    QVERIFY(!QJsonDocument::fromJson(readFile(VehicleConfigurationProviderService::verdictsFilePath()))
+                     .object()
+                     .value(QLatin1String("running"))
+                     .toArray()
+                     .size());
+
+    const auto [loaded, nextCosts, nextExitCode] = startProgram(url, 2);
+    QCOMPARE(nextExitCode, 0);
+    QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
+    QVERIFY2(loaded.value(QLatin1String("notices")).toArray().isEmpty(), QJsonDocument{loaded}.toJson().constData());
 }
 
 void VehicleConfigurationTest::declarativeModelCheck_data()
