@@ -1087,11 +1087,17 @@ void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels()
 void VehicleConfigurationTest::runawayProviderRefused_data()
 {
     QTest::addColumn<QString>("member");
+    // The limit of the host's calls for the row; 0 for the program's own.
+    QTest::addColumn<int>("callLimitMs");
 
-    QTest::newRow("no end when complete") << QStringLiteral("Component.onCompleted: { for (;;) {} }");
-    QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }");
-    QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }");
-    QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }");
+    QTest::newRow("no end when complete") << QStringLiteral("Component.onCompleted: { for (;;) {} }") << 0;
+    QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }") << 0;
+    QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }") << 0;
+    QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }") << 0;
+    // Qt compiles a document on a thread of its own while the host's main thread waits: some
+    // 7 MB of rows take it longer than a second there on any machine.
+    QTest::newRow("compiled past the limit")
+            << QString{QStringLiteral("VehicleConfiguration { displayName: \"row\" }\n    ")}.repeated(150000) << 1000;
 }
 
 // A provider that does not finish while it is created is interrupted and refused by the
@@ -1101,7 +1107,15 @@ void VehicleConfigurationTest::runawayProviderRefused_data()
 void VehicleConfigurationTest::runawayProviderRefused()
 {
     QFETCH(QString, member);
+    QFETCH(int, callLimitMs);
 
+    const auto limits = OrvoControl::DocumentHost::limits();
+    const auto restore = qScopeGuard([limits] { OrvoControl::DocumentHost::setLimits(limits); });
+    if (callLimitMs > 0) {
+        auto tight = limits;
+        tight.call = std::chrono::milliseconds{callLimitMs};
+        OrvoControl::DocumentHost::setLimits(tight);
+    }
     const auto stored = readFile(VehicleConfigurationProviderService::localProviderFilePath());
     const auto document = QString{DownloadedProvider}.replace(
             QStringLiteral("VehicleConfigurationProvider {\n"), QStringLiteral("VehicleConfigurationProvider {\n    %1\n").arg(member));
