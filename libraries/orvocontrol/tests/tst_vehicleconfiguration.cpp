@@ -1094,10 +1094,10 @@ void VehicleConfigurationTest::runawayProviderRefused_data()
     QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }") << 0;
     QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }") << 0;
     QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }") << 0;
-    // Qt compiles a document on a thread of its own while the host's main thread waits: some
-    // 7 MB of rows take it longer than a second there on any machine.
+    // Qt compiles a document on a thread of its own while the host's main thread waits: 60,000
+    // rows (3 MB) take it most of a second there, their creation the rest.
     QTest::newRow("compiled past the limit")
-            << QString{QStringLiteral("VehicleConfiguration { displayName: \"row\" }\n    ")}.repeated(150000) << 1000;
+            << QString{QStringLiteral("VehicleConfiguration { displayName: \"row\" }\n    ")}.repeated(60000) << 1000;
 }
 
 // A provider that does not finish while it is created is interrupted and refused by the
