@@ -9,6 +9,7 @@
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
 #include "singleinstance.h"
+#include "terminationsignals.h"
 #include "vehicleparameterservice.h"
 
 #include <QDir>
@@ -277,6 +278,8 @@ int Application::run(const QUrl &userInterface)
 
     if (!loadUserInterface(engine.get(), userInterface))
         return 1;
+    // A logout, a shutdown or a terminal that goes ends the program as its close button does.
+    const ValkornMobile::TerminationSignals termination;
     return exec();
 }
 

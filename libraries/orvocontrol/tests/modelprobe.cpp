@@ -6,6 +6,9 @@
 // second line says what the model cost the program's thread meanwhile: the longest stand-
 // still of its event loop, the share of the time it was busy, and how much the program grew.
 //
+// A model address of "-" loads none: the program at rest. SIGTERM, SIGHUP and SIGINT end the
+// probe as they end the program.
+//
 //   modelprobe WEB-SERVICE-ADDRESS MODEL-ADDRESS SECONDS
 #include "orvocontrol.h"
 #include "vehicleconfigurationproviderservice.h"
@@ -15,6 +18,7 @@
 #include "peakmemory.h"
 
 #include "localfilenotices.h"
+#include "terminationsignals.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,11 +59,17 @@ int main(int argc, char **argv)
     if (!OrvoControl::initialize({}, &engine))
         return 2;
     const auto service = OrvoControl::VehicleConfigurationProviderService::get();
+    // Ended by the system as the program is.
+    const ValkornMobile::TerminationSignals termination;
 
     QElapsedTimer clock;
     qint64 busyAtLoad = 0;
     qint64 residentAtLoad = 0;
     const auto load = [&] {
+        if (arguments.value(2) == QLatin1String("-")) {
+            printLine({{QStringLiteral("loaded"), false}, {QStringLiteral("notices"), QJsonArray{}}});
+            return;
+        }
         service->loadVehicleModel(QUrl{arguments.value(2)}, [&](OrvoControl::VehicleModel *model) {
             QJsonArray notices;
             for (const auto &text : ValkornMobile::LocalFileNotices::get()->texts())

@@ -45,6 +45,7 @@
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -265,10 +266,14 @@ private slots:
     void hostEndedFromOutsideIsNoFault();
     void downloadedModelStartsStayBounded_data();
     void downloadedModelStartsStayBounded();
+    void costlyModelsRefusedBeforeTheyRun();
     void downloadedModelOnAFullDisk();
     void declarativeModelCheck_data();
     void declarativeModelCheck();
     void everyGatheringPropertyIsNamed();
+
+    void endedBySystemAsByTheCloseButton_data();
+    void endedBySystemAsByTheCloseButton();
 
     void genericModelIssuesAndSensors();
     void genericModelHelpers_data();
@@ -286,7 +291,7 @@ private:
     bool runUpdate();
     void serveProvider(const QString &document, const QString &path = QStringLiteral("/files/provider.qml"));
     QString url(const QString &path) const;
-    std::tuple<QJsonObject, QJsonObject, int> startProgram(const QUrl &url, int seconds, bool kill);
+    std::tuple<QJsonObject, QJsonObject, int> startProgram(const QUrl &url, int seconds, int signal = 0);
 
     WebServiceProcess m_service;
     bool m_workerStored = false;
@@ -1082,11 +1087,17 @@ void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels()
 void VehicleConfigurationTest::runawayProviderRefused_data()
 {
     QTest::addColumn<QString>("member");
+    // The limit of the host's calls for the row; 0 for the program's own.
+    QTest::addColumn<int>("callLimitMs");
 
-    QTest::newRow("no end when complete") << QStringLiteral("Component.onCompleted: { for (;;) {} }");
-    QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }");
-    QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }");
-    QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }");
+    QTest::newRow("no end when complete") << QStringLiteral("Component.onCompleted: { for (;;) {} }") << 0;
+    QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }") << 0;
+    QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }") << 0;
+    QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }") << 0;
+    // Qt compiles a document on a thread of its own while the host's main thread waits: 60,000
+    // rows (3 MB) take it most of a second there, their creation the rest.
+    QTest::newRow("compiled past the limit")
+            << QString{QStringLiteral("VehicleConfiguration { displayName: \"row\" }\n    ")}.repeated(60000) << 1000;
 }
 
 // A provider that does not finish while it is created is interrupted and refused by the
@@ -1096,7 +1107,15 @@ void VehicleConfigurationTest::runawayProviderRefused_data()
 void VehicleConfigurationTest::runawayProviderRefused()
 {
     QFETCH(QString, member);
+    QFETCH(int, callLimitMs);
 
+    const auto limits = OrvoControl::DocumentHost::limits();
+    const auto restore = qScopeGuard([limits] { OrvoControl::DocumentHost::setLimits(limits); });
+    if (callLimitMs > 0) {
+        auto tight = limits;
+        tight.call = std::chrono::milliseconds{callLimitMs};
+        OrvoControl::DocumentHost::setLimits(tight);
+    }
     const auto stored = readFile(VehicleConfigurationProviderService::localProviderFilePath());
     const auto document = QString{DownloadedProvider}.replace(
             QStringLiteral("VehicleConfigurationProvider {\n"), QStringLiteral("VehicleConfigurationProvider {\n    %1\n").arg(member));
@@ -1512,6 +1531,18 @@ QString declaredModel(const QString &name)
                            .replace(QLatin1String("@NAME@"), name);
 }
 
+// Layers of number bindings in which each reads both of the layer before, fed by `reading`:
+// each change of it evaluates some 2^layers bindings.
+QString cascade(int layers, const QString &reading)
+{
+    QString bindings = QStringLiteral("    readonly property double a0: %1\n    readonly property double b0: a0 + 1\n").arg(reading);
+    for (int layer = 1; layer <= layers; ++layer)
+        bindings += QStringLiteral("    readonly property double a%1: a%2 * 1 + b%2 * 2\n    readonly property double b%1: a%2 * 3 + b%2 * 1\n")
+                            .arg(layer)
+                            .arg(layer - 1);
+    return ModelHeader + QStringLiteral("VehicleModel {\n%1}\n").arg(bindings);
+}
+
 QString doublingChain(int links)
 {
     QString sensors = QStringLiteral("    Sensor { id: s0; label: \"xxxxxxxx\" }\n");
@@ -1573,7 +1604,7 @@ void VehicleConfigurationTest::downloadedModelStartsStayBounded()
 
     for (const auto &start : starts.split(QLatin1Char(' '))) {
         const auto [loaded, costs, exitCode] = startProgram(url, start == QLatin1String("killed") ? 60 : 2,
-                                                            start == QLatin1String("killed"));
+                                                            start == QLatin1String("killed") ? SIGKILL : 0);
         const auto notices = loaded.value(QLatin1String("notices")).toArray();
         const auto said = QJsonDocument{loaded}.toJson(QJsonDocument::Compact);
         QVERIFY2(exitCode == (start == QLatin1String("killed") ? -1 : 0), qPrintable(QString::number(exitCode)));
@@ -1595,9 +1626,10 @@ void VehicleConfigurationTest::downloadedModelStartsStayBounded()
     }
 }
 
-// The program started anew (modelprobe) for the model at `url`: what it said at the load, what
-// the model cost it, and its exit code (-1 for a crash, or a start the test ended).
-std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram(const QUrl &url, int seconds, bool kill)
+// The program started anew (modelprobe) for the model at `url` ("-" for none): what it said at
+// the load, what the model cost it, and its exit code (-1 for a crash, or a start the test
+// ended). With a signal, the start gets it once it has said what it loaded.
+std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram(const QUrl &url, int seconds, int signal)
 {
     QProcess probe;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -1605,18 +1637,111 @@ std::tuple<QJsonObject, QJsonObject, int> VehicleConfigurationTest::startProgram
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":symbolize=0:detect_leaks=0"));
     probe.setProcessEnvironment(environment);
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), url.toString(), QString::number(seconds)});
+    probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"),
+                                              url.isEmpty() ? QStringLiteral("-") : url.toString(), QString::number(seconds)});
     QByteArray output;
-    if (kill) {
+    if (signal != 0) {
         if (!QTest::qWaitFor([&probe, &output] { return (output += probe.readAllStandardOutput()).contains('\n'); }, 60000))
             qWarning("The started program said nothing of its model");
-        probe.kill();
+        ::kill(pid_t(probe.processId()), signal);
     }
     probe.waitForFinished(120000);
     output += probe.readAllStandardOutput();
     const auto lines = output.split('\n');
     return {QJsonDocument::fromJson(lines.value(0)).object(), QJsonDocument::fromJson(lines.value(1)).object(),
             probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1};
+}
+
+// Models that would hold the window, through the real update and load: cascades of 16 to 30
+// layers on every reading the body's model reads (each layer count and each reading drawn at
+// least once), and handlers in every form Qt takes. Each is refused before any of it runs,
+// the window is told, and the next start refuses it again.
+void VehicleConfigurationTest::costlyModelsRefusedBeforeTheyRun()
+{
+    const std::unique_ptr<VehicleModel> generic{
+            m_providers->createModel(QUrl{QStringLiteral("qrc:/config/structures/GenericVehicleModel.qml")})};
+    QVERIFY(generic);
+    const auto readings = generic->sensors()->keys();
+    QVERIFY2(readings.size() >= 5, qPrintable(readings.join(QLatin1Char(' '))));
+    const auto onGeneric = [](QString document) {
+        return document.replace(QStringLiteral("VehicleModel {"), QStringLiteral("GenericVehicleModel {"))
+                .replace(ModelHeader, ModelHeader + QStringLiteral("import \"qrc:/config/structures\"\n"));
+    };
+    struct Model
+    {
+        QString name;
+        QString document;
+        QString refusal;
+    };
+    QVector<Model> models;
+    constexpr int FewestLayers = 16;
+    constexpr int LayerCounts = 15;
+    QSet<int> layersDrawn;
+    QSet<QString> readingsDrawn;
+    for (int index = 0; index < std::max<int>(LayerCounts, readings.size()); ++index) {
+        const int layers = FewestLayers + index % LayerCounts;
+        const auto &reading = readings.at(index % readings.size());
+        layersDrawn.insert(layers);
+        readingsDrawn.insert(reading);
+        models.append({QStringLiteral("Cascade%1On%2.qml").arg(layers).arg(index),
+                       onGeneric(cascade(layers, QStringLiteral("readingOf(sensor(\"%1\"), 0)").arg(reading))),
+                       QStringLiteral("one change of a value could evaluate its bindings more than")});
+    }
+    QCOMPARE(layersDrawn.size(), LayerCounts);
+    QCOMPARE(readingsDrawn.size(), readings.size());
+    const char *const handlers[] = {"property int _tick: 0\n    on_TickChanged: objectName = \"x\"",
+                                    "property int été: 0\n    onÉtéChanged: objectName = \"x\"",
+                                    "property int __x: 0\n    on__XChanged: objectName = \"x\""};
+    for (const auto handler : handlers) {
+        models.append({QStringLiteral("Handler%1.qml").arg(models.size()),
+                       onGeneric(ModelHeader + QStringLiteral("VehicleModel {\n    %1\n}\n").arg(QString::fromUtf8(handler))),
+                       QStringLiteral("it uses the signal handler")});
+    }
+
+    QString rows;
+    for (const auto &model : qAsConst(models)) {
+        m_service.command(file(QStringLiteral("/files/models/") + model.name, model.document));
+        rows += QStringLiteral("    VehicleConfiguration { structureId: DeviceInfo.Tipper; modelUrl: \"models/%1\" }\n").arg(model.name);
+    }
+    serveProvider(QString{DownloadedProvider}.replace(QStringLiteral("VehicleConfigurationProvider {\n"),
+                                                      QStringLiteral("VehicleConfigurationProvider {\n") + rows),
+                  QStringLiteral("/files/costly-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto restore = qScopeGuard([this] {
+        serveProvider(DownloadedProvider);
+        if (!runUpdate())
+            qWarning("The test's provider did not come back");
+    });
+
+    QUrl worst;
+    for (const auto &model : qAsConst(models)) {
+        const auto url = QUrl::fromLocalFile(VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/models/")
+                                             + model.name);
+        QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+        VehicleModel *loaded = nullptr;
+        const auto stall = longestStall([&] { loaded = load(url); });
+        delete loaded;
+        QVERIFY2(!loaded, qPrintable(model.name));
+        QVERIFY2(stall <= LongestStallMs, qPrintable(QStringLiteral("%1: %2 ms").arg(model.name).arg(stall)));
+        const auto told = QStringLiteral("Refusing the vehicle model %1: ").arg(url.toDisplayString());
+        QVERIFY2(std::any_of(s_warnings.cbegin(), s_warnings.cend(),
+                             [&](const QString &warning) { return warning.contains(told) && warning.contains(model.refusal); }),
+                 qPrintable(model.name + QLatin1Char('\n') + s_warnings.join(QLatin1Char('\n'))));
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                             [&model](const QString &text) {
+                                 return text.contains(model.name + QStringLiteral(" downloaded from the web service is not used"));
+                             }),
+                 qPrintable(model.name));
+        if (model.name.startsWith(QStringLiteral("Cascade30")))
+            worst = url;
+    }
+    const auto [said, costs, exitCode] = startProgram(worst, 2);
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(!said.value(QLatin1String("loaded")).toBool(), QJsonDocument{said}.toJson().constData());
+    const auto notices = said.value(QLatin1String("notices")).toArray();
+    QVERIFY2(notices.size() == 1 && notices.first().toString().contains(QStringLiteral("is not used")),
+             QJsonDocument{said}.toJson().constData());
 }
 
 void VehicleConfigurationTest::downloadedModelOnAFullDisk()
@@ -1637,20 +1762,28 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
     QVERIFY(fillDisk(filler));
     const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
 
-    m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"),
-                           declaredModel(QStringLiteral("changed on a full disk")) + QString(64 * 1024, QLatin1Char(' '))));
-    QVERIFY(m_service.sync());
-    QVERIFY(runUpdate());
-    // Whole or not at all: the stored model and provider are what they were.
-    QCOMPARE(readFile(url.toLocalFile()), first);
-    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), provider);
+    // Whole or not at all, whatever comes: the same documents again, a changed model that fits
+    // in a write's buffer, one that does not; the window names the disk.
+    const QString models[] = {QString::fromUtf8(first), declaredModel(QStringLiteral("changed")),
+                              declaredModel(QStringLiteral("changed on a full disk")) + QString(64 * 1024, QLatin1Char(' '))};
+    for (const auto &model : models) {
+        m_service.command(file(QStringLiteral("/files/models/FullDisk.qml"), model));
+        QVERIFY(m_service.sync());
+        QVERIFY(runUpdate());
+        QCOMPARE(readFile(url.toLocalFile()), first);
+        QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), provider);
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const QString &text) { return text.contains(QStringLiteral("could not be written: the disk is full")); }),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
+    }
 
     // A model that cannot be recorded as running does not run, at any start, and the window
     // says why; once there is room again it runs.
     QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
     QVERIFY(fillDisk(filler));
     for (int start = 0; start < 3; ++start) {
-        const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+        const auto [loaded, costs, exitCode] = startProgram(url, 2);
         QCOMPARE(exitCode, 0);
         QVERIFY2(!loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
         // The program's log, on the same disk, is told of too.
@@ -1665,12 +1798,59 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
                  QJsonDocument{loaded}.toJson().constData());
     }
     QVERIFY(QFile::remove(filler));
-    const auto [loaded, costs, exitCode] = startProgram(url, 2, false);
+    const auto [loaded, costs, exitCode] = startProgram(url, 2);
     QCOMPARE(exitCode, 0);
     QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
 
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
+}
+
+void VehicleConfigurationTest::endedBySystemAsByTheCloseButton_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("modelShown");
+
+    for (const auto &[name, signal] : {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGINT", SIGINT}}) {
+        QTest::addRow("%s at rest", name) << signal << false;
+        QTest::addRow("%s with a downloaded model shown", name) << signal << true;
+    }
+}
+
+// A logout, a shutdown or a terminal that goes ends the program as its close button does: it
+// ends normally, its records of running documents cleared, and the next start loads the
+// downloaded model it showed without a word.
+void VehicleConfigurationTest::endedBySystemAsByTheCloseButton()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, modelShown);
+
+    m_service.command(file(QStringLiteral("/files/models/Ended.qml"), declaredModel(QStringLiteral("ended by the system"))));
+    serveProvider(providerOfModel(QStringLiteral("models/Ended.qml")), QStringLiteral("/files/ended-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/Ended.qml")), qPrintable(url.toString()));
+    const auto restore = qScopeGuard([this] {
+        serveProvider(DownloadedProvider);
+        if (!runUpdate())
+            qWarning("The test's provider did not come back");
+    });
+
+    const auto [said, costs, exitCode] = startProgram(modelShown ? url : QUrl{}, 60, signal);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(said.value(QLatin1String("loaded")).toBool(), modelShown);
+    // It went through the end of its event loop, as a close does.
+    QVERIFY2(costs.contains(QLatin1String("stallMs")) || !modelShown, QJsonDocument{costs}.toJson().constData());
+    QVERIFY(!QJsonDocument::fromJson(readFile(VehicleConfigurationProviderService::verdictsFilePath()))
+                     .object()
+                     .value(QLatin1String("running"))
+                     .toArray()
+                     .size());
+
+    const auto [loaded, nextCosts, nextExitCode] = startProgram(url, 2);
+    QCOMPARE(nextExitCode, 0);
+    QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
+    QVERIFY2(loaded.value(QLatin1String("notices")).toArray().isEmpty(), QJsonDocument{loaded}.toJson().constData());
 }
 
 void VehicleConfigurationTest::declarativeModelCheck_data()
@@ -1763,6 +1943,50 @@ void VehicleConfigurationTest::declarativeModelCheck_data()
     QFile largest{QStringLiteral(":/config/structures/SkipHandlerSKX710.qml")};
     QVERIFY(largest.open(QFile::ReadOnly));
     QTest::newRow("largest built-in model") << QString::fromUtf8(largest.readAll()) << "it uses ";
+    // What a change costs, whatever operators join the bindings.
+    const auto tooCostly = QStringLiteral("one change of a value could evaluate its bindings more than 50000 times");
+    QTest::newRow("cascade of 12 layers") << cascade(12, QStringLiteral("readingOf(sensor(\"voltage\"), 0)")) << QString{};
+    for (const int layers : {14, 16, 24, 30, 40})
+        QTest::addRow("cascade of %d layers", layers) << cascade(layers, QStringLiteral("readingOf(sensor(\"voltage\"), 0)"))
+                                                    << tooCostly;
+    QTest::newRow("cascade of comparisons and conditions")
+            << QString{cascade(20, QStringLiteral("value > 0 ? 1 : 0"))}.replace(QStringLiteral(" * 1 + "), QStringLiteral(" > ")).replace(QStringLiteral(" * 3 + "), QStringLiteral(" ? 1 : "))
+            << tooCostly;
+    QTest::newRow("cascade through a sensor's value")
+            << ModelHeader + QStringLiteral("VehicleModel {\n    Sensor { id: s0; entryId: EntryId.TruckGear }\n%1}\n")
+                                     .arg([] {
+                                         QString layers;
+                                         for (int layer = 1; layer <= 20; ++layer)
+                                             layers += QStringLiteral("    Sensor { id: s%1; blocking: s%2.blocking && s%2.value !== s%2.status"
+                                                                      " || !s%2.blocking && s%2.status > 0; status: s%2.status * 2 - (s%2.blocking ? 1 : 0) }\n")
+                                                               .arg(layer)
+                                                               .arg(layer - 1);
+                                         return layers;
+                                     }())
+            << tooCostly;
+    // One reading read by many bindings that each stand at the head of a modest cascade.
+    QTest::newRow("many modest cascades on one reading")
+            << QString{cascade(10, QStringLiteral("readingOf(sensor(\"voltage\"), 0)"))}.replace(
+                       QStringLiteral("VehicleModel {\n"),
+                       QStringLiteral("VehicleModel {\n") + [] {
+                           QString heads;
+                           for (int head = 0; head < 40; ++head)
+                               heads += QStringLiteral("    readonly property double h%1: a0 + b0\n").arg(head);
+                           return heads;
+                       }())
+            << QString{};
+    // Handlers as Qt compiles them, whatever their names look like.
+    const std::pair<const char *, const char *> handlers[] = {
+            {"handler of a property with an underscore", "    property int _tick: 0\n    on_TickChanged: objectName = \"x\""},
+            {"handler after two underscores", "    property int __tick: 0\n    on__TickChanged: objectName = \"x\""},
+            {"handler of a property with a non-ASCII letter", "    property int été: 0\n    onÉtéChanged: objectName = \"x\""},
+            {"handler of a Greek property", "    property int δ: 0\n    onΔChanged: objectName = \"x\""},
+            {"handler of a nested object", "    Sensor { on_LabelChanged: objectName = \"x\" }"},
+    };
+    for (const auto &[name, body] : handlers)
+        QTest::newRow(name) << model(QString::fromUtf8(body)) << "it uses the signal handler";
+    QTest::newRow("binding of a property whose name starts with on")
+            << model(QStringLiteral("    property int once: 1\n    property int on_tick: once")) << QString{};
     QTest::newRow("placeholders in a filling") << model(QStringLiteral("    objectName: \"%1%1%1%1\".arg(\"%1%1%1%1\")"))
                                                << "it fills a text with one that has placeholders of its own";
 }

@@ -29,6 +29,9 @@ Q_LOGGING_CATEGORY(lcRunaway, "valkorn.mobile.confined.runaway")
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds SampleInterval{50};
+// While an engine's stretches are limited, how often it is looked at: what the interrupt comes
+// late by, at most.
+constexpr std::chrono::milliseconds StretchSampleInterval{10};
 // Scripts that each end in time may still keep the thread most of the time (a burst of
 // work every second): an engine whose scripts ran at more than this share of the last
 // samples (some 10 s) is interrupted too, so that the window answers at least half the time.
@@ -65,6 +68,12 @@ struct Entry
     QV4::ExecutionEngine *v4;
     const std::atomic<quint64> *idleTurns;
     std::optional<Clock::time_point> busySince;
+    Clock::time_point sampledAt;
+    // The stretch its scripts hold the thread in: when one of them was first seen in it, and
+    // the turns of the event loop then; none when it has no limit.
+    std::chrono::milliseconds stretchLimit{0};
+    std::optional<Clock::time_point> stretchSince;
+    quint64 idleTurnsAtStretch = 0;
     quint64 idleTurnsAtStart = 0;
     qint64 residentAtStart = 0;
     // The last samples, busy or not, in a ring.
@@ -125,6 +134,14 @@ public:
                         m_entries.end());
     }
 
+    void limitStretch(const RunawayWatch *watch, std::chrono::milliseconds limit)
+    {
+        std::lock_guard lock{m_mutex};
+        if (const auto entry = find(watch))
+            entry->stretchLimit = limit;
+        m_wake.notify_all();
+    }
+
     QString overrun(const RunawayWatch *watch)
     {
         std::lock_guard lock{m_mutex};
@@ -177,9 +194,46 @@ private:
             if (m_entries.empty())
                 m_wake.wait(lock, [this] { return m_stopping || !m_entries.empty(); });
             else
-                m_wake.wait_for(lock, SampleInterval);
-            for (auto &entry : m_entries)
-                sample(&entry);
+                m_wake.wait_for(lock, limitsStretches() ? StretchSampleInterval : SampleInterval);
+            const auto now = Clock::now();
+            for (auto &entry : m_entries) {
+                sampleStretch(&entry, now);
+                // A wake-up a little early still counts as the next sample.
+                if (now - entry.sampledAt >= SampleInterval - StretchSampleInterval / 2) {
+                    entry.sampledAt = now;
+                    sample(&entry);
+                }
+            }
+        }
+    }
+
+    bool limitsStretches() const
+    {
+        return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                           [](const Entry &entry) { return entry.stretchLimit.count() > 0 && entry.overrun.isEmpty(); });
+    }
+
+    // One binding's change may set off the next and so on, each a short script with the
+    // program's own work between them: the thread is held from the first script seen until
+    // the event loop turns again, not only while a sample falls into a script.
+    void sampleStretch(Entry *entry, Clock::time_point now)
+    {
+        if (entry->stretchLimit.count() <= 0 || !entry->overrun.isEmpty())
+            return;
+        const bool busy = __atomic_load_n(&entry->v4->currentStackFrame, __ATOMIC_RELAXED);
+        const auto idleTurns = entry->idleTurns->load(std::memory_order_relaxed);
+        if (entry->stretchSince && idleTurns != entry->idleTurnsAtStretch)
+            entry->stretchSince.reset();
+        if (!busy)
+            return;
+        if (!entry->stretchSince) {
+            entry->stretchSince = now;
+            entry->idleTurnsAtStretch = idleTurns;
+            return;
+        }
+        if (now - *entry->stretchSince > entry->stretchLimit) {
+            interruptLocked(entry, QStringLiteral("held the program for more than %1 s at a stretch")
+                                           .arg(std::chrono::duration<double>(entry->stretchLimit).count()));
         }
     }
 
@@ -267,6 +321,11 @@ RunawayWatch::~RunawayWatch()
 QString RunawayWatch::overrun() const
 {
     return Watchdog::instance().overrun(this);
+}
+
+void RunawayWatch::limitStretch(std::chrono::milliseconds limit)
+{
+    Watchdog::instance().limitStretch(this, limit);
 }
 
 bool RunawayWatch::checkHeap()

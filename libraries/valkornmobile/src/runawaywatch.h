@@ -27,12 +27,21 @@ class VALKORNMOBILE_EXPORT RunawayWatch : public QObject
 public:
     static constexpr std::chrono::milliseconds TimeLimit{1000};
     static constexpr qint64 MemoryLimit = qint64{256} << 20;
+    // The longest the scripts of a document that runs in the window's thread may keep that
+    // thread from its event loop in one stretch, counted from the first of its scripts in
+    // the stretch to the latest, with the program's own work between them.
+    static constexpr std::chrono::milliseconds StretchLimit{500};
 
     explicit RunawayWatch(QQmlEngine *engine, QObject *parent = nullptr);
     ~RunawayWatch() override;
 
     // What the engine's scripts overran ("ran for more than 1 s"), empty while they did not.
     QString overrun() const;
+    // Interrupts the engine once its scripts hold the thread for longer than `limit` without
+    // the event loop turning in between: each script may be short (one binding after another
+    // that the last one's change set off).
+    void limitStretch(std::chrono::milliseconds limit);
+
     // Looks at the heap the engine's scripts hold; true, and an overrun, when it passes the limit.
     bool checkHeap();
 

@@ -99,6 +99,7 @@ private slots:
     void runawayScriptsInterrupted();
     void heapBeyondLimitRefused();
     void shortScriptsBackToBackRunOn();
+    void bindingCascadeInterruptedMidStretch();
     void scriptsWithoutPauseInterrupted();
     void refusedSingletonAnswersNothing();
     void qtFunctionsRefused_data();
@@ -385,10 +386,39 @@ void QmlRegistryTest::shortScriptsBackToBackRunOn()
                  "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
                  "        onTriggered: { const end = Date.now() + 40; while (Date.now() < end) {} ++ticks } }\n}"};
     QVERIFY(busy.object);
+    // Each script is a stretch of its own: the event loop turns between them.
+    busy.watch.limitStretch(RunawayWatch::StretchLimit);
     // Three times the time limit.
     QTest::qWait(3 * RunawayWatch::TimeLimit.count());
     QCOMPARE(busy.watch.overrun(), QString{});
     QVERIFY(busy.object->property("ticks").toInt() > 10);
+}
+
+// Layers of bindings that each read both of the layer before: one change of the first sets
+// off 2^layers short evaluations, with the engine's own work between them, in one stretch of
+// the thread. It is cut at the stretch limit while it runs.
+void QmlRegistryTest::bindingCascadeInterruptedMidStretch()
+{
+    constexpr int Layers = 26;
+    QString layers;
+    for (int layer = 1; layer <= Layers; ++layer)
+        layers += QStringLiteral("    property double a%1: a%2 * 1 + b%2 * 2\n    property double b%1: a%2 * 3 + b%2 * 1\n")
+                          .arg(layer)
+                          .arg(layer - 1);
+    Watched cascade{QStringLiteral("import QtQml 2.15\nQtObject {\n    property double a0\n    property double b0\n%1}\n")
+                            .arg(layers)
+                            .toUtf8()};
+    QVERIFY(cascade.object);
+    cascade.watch.limitStretch(RunawayWatch::StretchLimit);
+    QElapsedTimer clock;
+    clock.start();
+    cascade.object->setProperty("a0", 1);
+    const auto stretch = clock.elapsed();
+    // The watch looks every 10 ms; the rest is the unwinding and a loaded machine's delays.
+    QVERIFY2(stretch < RunawayWatch::StretchLimit.count() + 250, qPrintable(QStringLiteral("%1 ms").arg(stretch)));
+    QCOMPARE(cascade.watch.overrun(), QStringLiteral("held the program for more than 0.5 s at a stretch"));
+    QVERIFY(cascade.ranAway.wait(5000));
+    QVERIFY(cascade.engine.isInterrupted());
 }
 
 // A timer's scripts, each within the time limit, in bursts of 600 to 850 ms every second: the

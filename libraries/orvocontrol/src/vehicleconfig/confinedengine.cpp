@@ -187,8 +187,12 @@ ConfinedEngine::ConfinedEngine(ValkornMobile::ConfinedDocuments documents, std::
     d->engine.setUrlInterceptor(&d->urlInterceptor);
     d->engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
     d->engine.setOfflineStoragePath(QString{});
-    if (watched)
-        d->watch = std::make_unique<ValkornMobile::RunawayWatch>(&d->engine);
+    if (!watched)
+        return;
+    d->watch = std::make_unique<ValkornMobile::RunawayWatch>(&d->engine);
+    // A structure model's bindings run in the window's thread, one set off by another.
+    if (documents == ValkornMobile::ConfinedDocuments::StructureModels)
+        d->watch->limitStretch(ValkornMobile::RunawayWatch::StretchLimit);
 }
 
 ConfinedEngine::~ConfinedEngine() = default;

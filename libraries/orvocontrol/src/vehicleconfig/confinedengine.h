@@ -21,7 +21,8 @@ namespace OrvoControl {
 // Provider documents and downloaded structure models are code from outside the program: an
 // engine of this kind runs them with no network, no file but their own, and only the modules
 // and types the registry marks for their kind of document. A watched engine is interrupted
-// when its scripts run away; it then runs none again. The program keeps one for the built-in
+// when its scripts run away (a structure model's also when its bindings hold the thread for
+// longer than a stretch may last); it then runs none again. The program keeps one for the built-in
 // provider and one per downloaded structure model; the document host runs downloaded
 // documents in the same kind of engine, in a process of its own.
 class ORVOCONTROL_EXPORT ConfinedEngine

@@ -186,6 +186,7 @@ private:
 
     void checkGrowth();
     void components();
+    void checkCost();
 
     // The document's text where a node stands, cut short, for the log.
     QString sourceText(Node *node) const;
@@ -195,6 +196,10 @@ private:
     QVector<Object> m_objects;
     QVector<Binding> m_bindings;
     QHash<QString, int> m_ids;
+    // Every binding that each binding reads, through any operator, once for each time it
+    // reads it; filled while the bindings' grammar is checked (the binding in m_reading).
+    QVector<QVector<int>> m_reads;
+    int m_reading = -1;
     // While sizes are computed: the sizes known, else null.
     const QVector<qint64> *m_sizes = nullptr;
 };
@@ -230,10 +235,13 @@ QString Checker::refusal(const QByteArray &document)
 
     // Every binding's grammar first: the growth of values is judged only where every
     // expression is one the program takes.
+    m_reads.resize(m_bindings.size());
     for (int index = 0; index < m_bindings.size(); ++index) {
         auto &binding = m_bindings[index];
+        m_reading = index;
         binding.summary = summarize(binding.expression, binding.object, 1);
     }
+    m_reading = -1;
     if (m_reasons.isEmpty())
         checkGrowth();
     return m_reasons.join(QLatin1String("; "));
@@ -312,12 +320,24 @@ void Checker::collectMember(UiObjectMember *member, int object, int depth)
     }
 }
 
+// Qt compiles a name as a signal handler when "on" is followed by underscores, if any, and an
+// upper-case letter of any script (on_TickChanged for a property _tick, onÄnderungChanged).
+bool isHandlerName(const QString &name)
+{
+    if (!name.startsWith(QLatin1String("on")))
+        return false;
+    for (int index = 2; index < name.size(); ++index) {
+        if (name.at(index) != QLatin1Char('_'))
+            return name.at(index).isUpper();
+    }
+    return false;
+}
+
 // Handlers run code when something changes, attached objects bring behaviour of their own.
 bool Checker::isPlainProperty(const QString &path)
 {
-    static const QRegularExpression handler{QStringLiteral("^on[A-Z]")};
     const auto segments = path.split(QLatin1Char('.'));
-    if (handler.match(segments.constLast()).hasMatch()) {
+    if (isHandlerName(segments.constLast())) {
         refuse(QStringLiteral("it uses the signal handler %1").arg(path));
         return false;
     }
@@ -519,6 +539,8 @@ Summary Checker::resolve(const QStringList &segments, int object)
     while (target >= 0 && !rest.isEmpty()) {
         const auto &current = m_objects.at(target);
         if (const auto bound = current.bindings.constFind(rest.join(QLatin1Char('.'))); bound != current.bindings.cend()) {
+            if (m_reading >= 0)
+                m_reads[m_reading].append(*bound);
             Summary binding;
             binding.bindings.append(*bound);
             binding.characters = m_sizes ? m_sizes->at(*bound) : 0;
@@ -673,6 +695,8 @@ void Checker::checkGrowth()
     if (!m_reasons.isEmpty())
         return;
     components();
+    if (m_reasons.isEmpty())
+        checkCost();
 }
 
 // The bindings in groups that take their values from one another (Tarjan's strongly
@@ -780,6 +804,50 @@ void Checker::components()
     if (total > DeclarativeModelCheck::MaxCharacters)
         refuse(QStringLiteral("its bindings could make more than %1 MB of text and lists together")
                        .arg(DeclarativeModelCheck::MaxCharacters * 2 >> 20));
+}
+
+// What one change may cost: a binding whose value changes has every binding that reads it
+// evaluated again, once for each read (a binding that reads the same value twice is counted
+// twice), and each of those that changes has its readers evaluated in turn, whatever operators
+// join them. Counted from the last group of bindings to the first (the groups come each after
+// those it reads): the evaluations that a change of one binding sets off are its own and
+// those of every path on to its readers. A group that reads itself is counted as each of its
+// members evaluated once for every path into the group. A change of a reading, of the
+// language or the creation of the model sets off at most the sum over every binding.
+void Checker::checkCost()
+{
+    const int count = m_bindings.size();
+    int groups = 0;
+    for (const auto &binding : qAsConst(m_bindings))
+        groups = std::max(groups, binding.component + 1);
+    QVector<QVector<int>> members(groups);
+    for (int index = 0; index < count; ++index)
+        members[m_bindings.at(index).component].append(index);
+    QVector<QVector<int>> readers(count);
+    for (int index = 0; index < count; ++index) {
+        for (const auto read : qAsConst(m_reads.at(index)))
+            readers[read].append(index);
+    }
+    QVector<qint64> evaluations(count, 0);
+    qint64 total = 0;
+    for (int group = groups - 1; group >= 0; --group) {
+        const auto &inGroup = members.at(group);
+        qint64 onwards = 1;
+        for (const auto member : inGroup) {
+            for (const auto reader : qAsConst(readers.at(member))) {
+                if (m_bindings.at(reader).component != group)
+                    onwards = add(onwards, evaluations.at(reader));
+            }
+        }
+        const auto each = inGroup.size() == 1 ? onwards : times(inGroup.size(), onwards);
+        for (const auto member : inGroup) {
+            evaluations[member] = each;
+            total = add(total, each);
+        }
+    }
+    if (total > DeclarativeModelCheck::MaxEvaluations)
+        refuse(QStringLiteral("one change of a value could evaluate its bindings more than %1 times")
+                       .arg(DeclarativeModelCheck::MaxEvaluations));
 }
 
 } // namespace

@@ -13,10 +13,11 @@ namespace OrvoControl {
 // come from a small fixed grammar (literals, names and member chains, literal subscripts,
 // unary, binary and conditional operators, array literals, and calls of the model's helpers:
 // the translation functions, asset, sensor, readingOf and the status helpers). Nothing that
-// runs by itself or loops (functions, handlers, statements, new, timers) can be written, so
-// a model's bindings cost time in proportion to the document; and no binding may join a
-// value that the program makes from other parts to more text, nor may bindings grow from
-// one another, so the texts and lists they make together stay below a bound. Any thread.
+// runs by itself or loops (functions, handlers, statements, new, timers) can be written; one
+// change may set off no more evaluations of its bindings than a bound, counted over every
+// path from binding to binding; and no binding may join a value that the program makes from
+// other parts to more text, nor may bindings grow from one another, so the texts and lists
+// they make together stay below a bound. Any thread.
 class ORVOCONTROL_EXPORT DeclarativeModelCheck
 {
 public:
@@ -29,6 +30,11 @@ public:
     // program or a catalogue gives counted as ExternalCharacters.
     static constexpr qint64 MaxCharacters = qint64{32} << 20;
     static constexpr qint64 ExternalCharacters = 1024;
+    // The binding evaluations that one change of one value (a reading, the language, a
+    // binding's own value) may set off, with the model's creation, at most: every binding
+    // that reads a changed value is evaluated again, and layers of bindings that each read
+    // several of the layer before multiply, whatever operators join them.
+    static constexpr qint64 MaxEvaluations = 50000;
 
     // The model's helpers a binding may call, and the names of the program's properties that
     // gather the texts of several parts, which no binding may take on.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -366,14 +367,34 @@ QByteArray DocumentHost::procFile(const char *name) const
     return count > 0 ? QByteArray{buffer, int(count)} : QByteArray{};
 }
 
-// How long the host's main thread has wanted the processor so far, on it or waiting for it.
-// A document that keeps the thread busy makes this grow with the clock, however little of
-// the processor a loaded computer gives; a host that waits does not.
+// How long the host's threads have wanted the processor so far, on it or waiting for it. A
+// document that keeps the host busy makes this grow with the clock, however little of the
+// processor a loaded computer gives; a host that waits does not. Every thread counts: Qt
+// compiles a document on a thread of its own while the main thread waits for it.
 double DocumentHost::busySeconds() const
 {
-    const auto schedule = procFile("schedstat").split(' ');
-    if (schedule.size() >= 2)
-        return double(schedule.at(0).toLongLong() + schedule.at(1).toLongLong()) / 1e9;
+    if (!m_process)
+        return 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%lld/task", qint64(m_process->processId()));
+    qint64 nanoseconds = 0;
+    bool scheduled = false;
+    if (const auto tasks = ::opendir(path)) {
+        while (const auto task = ::readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const QByteArray name = QByteArray{"task/"} + task->d_name + "/schedstat";
+            const auto schedule = procFile(name.constData()).split(' ');
+            if (schedule.size() >= 2) {
+                scheduled = true;
+                nanoseconds += schedule.at(0).toLongLong() + schedule.at(1).toLongLong();
+            }
+        }
+        ::closedir(tasks);
+    }
+    if (scheduled)
+        return double(nanoseconds) / 1e9;
+    // Without the scheduler's statistics: the processor time of all its threads.
     const auto stat = procFile("stat");
     // The fields after the program's name, which may itself hold blanks.
     const auto fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');

@@ -38,7 +38,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -1205,9 +1204,13 @@ void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, 
     if (!model) {
         if (object)
             refusal = QStringLiteral("not a vehicle model");
+        // One that ran away while it was created is not run again, as one that does later.
+        const auto overrun = engine->overrun();
         object.reset();
         engine.reset();
         m_verdicts->clearRunning(digest);
+        if (!overrun.isEmpty())
+            refuseDocument(document, url.fileName(), overrun);
         refuse(refusal);
         return;
     }
@@ -1482,28 +1485,26 @@ void VehicleConfigurationProviderService::storeNewProvider()
     const auto document = m_newProvider;
     const auto origin = m_newProviderUrl.toEncoded();
 
-    // What could not be written: a stored file of the provider (logged), or the provider or its
-    // origin, whose cause the user hears (a full disk, a read-only home).
+    // What could not be written (a file the provider names, the provider or its origin) and
+    // why, which the user hears (a full disk, a read-only home); no file when all were.
     struct Failure
     {
-        QString error;
         const ValkornMobile::KeptFile *file = nullptr;
         QString path;
         ValkornMobile::FileFault fault = ValkornMobile::FileFault::None;
     };
     const auto store = [path, originPath, root, files, document, origin]() -> Failure {
+        using ValkornMobile::LocalFile;
+        // Each replaced whole or not at all; the files it names are part of the provider.
         for (auto file = files.cbegin(); file != files.cend(); ++file) {
             const auto filePath = root + file.key();
-            QDir{}.mkpath(QFileInfo{filePath}.absolutePath());
-            QSaveFile saved{filePath};
-            if (!(saved.open(QFile::WriteOnly | QFile::Truncate) && saved.write(file.value()) == file.value().size()
-                  && saved.commit()))
-                return {QStringLiteral("%1: %2").arg(filePath, saved.errorString()), nullptr, {}, {}};
+            if (auto fault = ValkornMobile::FileFault::None;
+                !LocalFile::save(lcConfigProvider(), ProviderFile, filePath, file.value(), &fault))
+                return {&ProviderFile, filePath, fault};
         }
         // The origin counts as much as the text: the provider's relative addresses resolve
         // against it, and the same provider may come from another address (another port or
         // service).
-        using ValkornMobile::LocalFile;
         const bool unchanged = LocalFile::read(lcConfigProvider(), ProviderFile, path) == document
                             && LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath) == origin;
         if (unchanged)
@@ -1511,20 +1512,16 @@ void VehicleConfigurationProviderService::storeNewProvider()
         for (const auto &[file, filePath, bytes] :
              {std::tuple{&ProviderOriginFile, originPath, origin}, std::tuple{&ProviderFile, path, document}}) {
             if (auto fault = ValkornMobile::FileFault::None; !LocalFile::save(lcConfigProvider(), *file, filePath, bytes, &fault))
-                return {filePath, file, filePath, fault};
+                return {file, filePath, fault};
         }
         return {};
     };
     const auto watcher = new QFutureWatcher<Failure>{this};
     connect(watcher, &QFutureWatcher<Failure>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (const auto failure = watcher->result(); !failure.error.isEmpty()) {
-            if (failure.file) {
-                ValkornMobile::LocalFile::tell(lcConfigProvider(), *failure.file, failure.path,
-                                               ValkornMobile::LocalFile::Writing, failure.fault, ProviderConsequence);
-            } else {
-                qCWarning(lcConfigProvider, "Failed to update %ls", qUtf16Printable(failure.error));
-            }
+        if (const auto failure = watcher->result(); failure.file) {
+            ValkornMobile::LocalFile::tell(lcConfigProvider(), *failure.file, failure.path, ValkornMobile::LocalFile::Writing,
+                                           failure.fault, ProviderConsequence);
             endUpdate();
             return;
         }
