@@ -603,7 +603,9 @@ void TestDeployment::feedbackUploadFails()
     QVERIFY2(message.startsWith(QStringLiteral("Failed to submit your issue report. The server 127.0.0.1:")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("(HTTP 404)")), qPrintable(message));
     QVERIFY(feedbackBlobs(QStringLiteral("refused-")).isEmpty());
-    QCOMPARE(capture.matching(QStringLiteral("Failed to upload refused-")).size(), 1);
+    // Nothing unsigned was tried, and the log says once why nothing went.
+    QCOMPARE(capture.matching(QStringLiteral("Not uploading refused-")).size(), 1);
+    QVERIFY(capture.matching(QStringLiteral("Failed to upload refused-")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDeployment)
