@@ -9,6 +9,8 @@
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,7 +74,11 @@ struct Entry
     // The stretch its scripts hold the thread in: when one of them was first seen in it, and
     // the turns of the event loop then; none when it has no limit.
     std::chrono::milliseconds stretchLimit{0};
-    std::optional<Clock::time_point> stretchSince;
+    // The processor time of the engine's thread, where a stretch is counted: on a machine
+    // that others keep busy the thread waits for a processor, which no document is to blame
+    // for.
+    clockid_t threadClock;
+    std::optional<std::chrono::nanoseconds> stretchSince;
     quint64 idleTurnsAtStretch = 0;
     quint64 idleTurnsAtStart = 0;
     qint64 residentAtStart = 0;
@@ -120,7 +126,11 @@ public:
     void add(RunawayWatch *watch, QQmlEngine *engine)
     {
         std::lock_guard lock{m_mutex};
-        m_entries.push_back(Entry{watch, engine, engine->handle(), RunawayWatchTurns::of(watch)});
+        Entry entry{watch, engine, engine->handle(), RunawayWatchTurns::of(watch)};
+        // Called in the engine's thread, the one whose stretches are counted.
+        if (pthread_getcpuclockid(pthread_self(), &entry.threadClock) != 0)
+            entry.threadClock = CLOCK_MONOTONIC;
+        m_entries.push_back(entry);
         if (!m_thread.joinable())
             m_thread = std::thread{[this] { run(); }};
         m_wake.notify_all();
@@ -197,7 +207,7 @@ private:
                 m_wake.wait_for(lock, limitsStretches() ? StretchSampleInterval : SampleInterval);
             const auto now = Clock::now();
             for (auto &entry : m_entries) {
-                sampleStretch(&entry, now);
+                sampleStretch(&entry);
                 // A wake-up a little early still counts as the next sample.
                 if (now - entry.sampledAt >= SampleInterval - StretchSampleInterval / 2) {
                     entry.sampledAt = now;
@@ -215,8 +225,9 @@ private:
 
     // One binding's change may set off the next and so on, each a short script with the
     // program's own work between them: the thread is held from the first script seen until
-    // the event loop turns again, not only while a sample falls into a script.
-    void sampleStretch(Entry *entry, Clock::time_point now)
+    // the event loop turns again, not only while a sample falls into a script. The stretch
+    // counts the processor time the thread spends in it.
+    void sampleStretch(Entry *entry)
     {
         if (entry->stretchLimit.count() <= 0 || !entry->overrun.isEmpty())
             return;
@@ -226,12 +237,16 @@ private:
             entry->stretchSince.reset();
         if (!busy)
             return;
+        timespec time{};
+        if (clock_gettime(entry->threadClock, &time) != 0)
+            return;
+        const auto spent = std::chrono::seconds{time.tv_sec} + std::chrono::nanoseconds{time.tv_nsec};
         if (!entry->stretchSince) {
-            entry->stretchSince = now;
+            entry->stretchSince = spent;
             entry->idleTurnsAtStretch = idleTurns;
             return;
         }
-        if (now - *entry->stretchSince > entry->stretchLimit) {
+        if (spent - *entry->stretchSince > entry->stretchLimit) {
             interruptLocked(entry, QStringLiteral("held the program for more than %1 s at a stretch")
                                            .arg(std::chrono::duration<double>(entry->stretchLimit).count()));
         }

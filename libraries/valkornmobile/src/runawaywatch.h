@@ -29,7 +29,8 @@ public:
     static constexpr qint64 MemoryLimit = qint64{256} << 20;
     // The longest the scripts of a document that runs in the window's thread may keep that
     // thread from its event loop in one stretch, counted from the first of its scripts in
-    // the stretch to the latest, with the program's own work between them.
+    // the stretch to the latest, with the program's own work between them; counted in the
+    // processor time of that thread, which other work on the machine does not lengthen.
     static constexpr std::chrono::milliseconds StretchLimit{500};
 
     explicit RunawayWatch(QQmlEngine *engine, QObject *parent = nullptr);

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <time.h>
+
 #include <memory>
 
 using namespace ValkornMobile;
@@ -410,11 +412,17 @@ void QmlRegistryTest::bindingCascadeInterruptedMidStretch()
                             .toUtf8()};
     QVERIFY(cascade.object);
     cascade.watch.limitStretch(RunawayWatch::StretchLimit);
-    QElapsedTimer clock;
-    clock.start();
+    // The stretch is what it costs this thread: the processor time the watch counts, which
+    // other work on the machine does not stretch.
+    const auto threadMs = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return qint64{time.tv_sec} * 1000 + time.tv_nsec / 1000000;
+    };
+    const auto before = threadMs();
     cascade.object->setProperty("a0", 1);
-    const auto stretch = clock.elapsed();
-    // The watch looks every 10 ms; the rest is the unwinding and a loaded machine's delays.
+    const auto stretch = threadMs() - before;
+    // The watch looks every 10 ms; the rest is the unwinding.
     QVERIFY2(stretch < RunawayWatch::StretchLimit.count() + 250, qPrintable(QStringLiteral("%1 ms").arg(stretch)));
     QCOMPARE(cascade.watch.overrun(), QStringLiteral("held the program for more than 0.5 s at a stretch"));
     QVERIFY(cascade.ranAway.wait(5000));
