@@ -12,6 +12,8 @@
 #include "globalaccessors.h"
 #include "localfilenotices.h"
 #include "networkaccessibility.h"
+#include "onlinestatus.h"
+#include "platformservice.h"
 #include "profileservice.h"
 #include "translationsmodel.h"
 
@@ -31,6 +33,8 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 // The program links the encrypted driver the same way.
@@ -42,6 +46,14 @@ using ValkornDevices::DeviceInfo;
 namespace {
 
 constexpr int Timeout = 20000;
+
+// A computer whose connection the system cannot tell: the online monitor leaves the
+// manager's switch as the test set it.
+class UntoldOnlineStatus : public ValkornMobile::OnlineStatus
+{
+public:
+    State state() override { return State::Unknown; }
+};
 
 // Every request the model sends, as "HEAD orvo3.db".
 class RecordingNetworkAccessManager : public QNetworkAccessManager
@@ -212,6 +224,9 @@ private slots:
         QSettings{}.setValue(QStringLiteral("Orvo3SourcePath"), m_home.filePath(QStringLiteral("orvo3")));
 
         ValkornMobile::Detail::setGlobalNetworkAccessManager(&m_manager);
+        // Otherwise the monitor's next poll turns an offline case back online with this
+        // machine's own network, half-way through the case.
+        ValkornMobile::PlatformService::get()->setOnlineStatus(std::make_unique<UntoldOnlineStatus>());
         QVERIFY2(m_peers.start({QStringLiteral("firmware:public")}), qPrintable(m_peers.errorString()));
         m_container = m_peers.endpointUrl().resolved(QUrl{QStringLiteral("firmware/")});
         m_firmwareFolder = QDir{m_home.filePath(QStringLiteral("Documents/Valkorn/Firmware"))};
