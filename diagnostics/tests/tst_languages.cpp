@@ -289,8 +289,9 @@ void LanguagesTest::readingsFollowTheLanguage()
     QVERIFY(selectScreen(ScreenId::Readings));
     QVERIFY(chooseLanguage(language));
     const bool german = language == QLatin1String("de_DE");
-    // 24.25 V, as the demo truck reports it; 19 October 2021, its last parameterization.
-    const QRegularExpression voltage{german ? QStringLiteral(R"(^24,\d$)") : QStringLiteral(R"(^24\.\d$)")};
+    // 24.25 V, as the demo truck reports it, with its own decimals; 19 October 2021, its last
+    // parameterization.
+    const QRegularExpression voltage{german ? QStringLiteral(R"(^24,25$)") : QStringLiteral(R"(^24\.25$)")};
     const QRegularExpression germanDate{QStringLiteral(R"(^19\.10\.21 \d\d:\d\d$)")};
     const auto screen = itemProperty(window(), "readings");
     QStringList values;
