@@ -1,7 +1,5 @@
 #include "limitedlist.h"
 
-#include <algorithm>
-
 namespace Diagnostics {
 
 void LimitedList::setMaximumRowCount(int count)
@@ -11,16 +9,6 @@ void LimitedList::setMaximumRowCount(int count)
     m_maximumRowCount = count;
     invalidateFilter();
     emit maximumRowCountChanged(count);
-}
-
-void LimitedList::setFirstRow(int row)
-{
-    row = std::max(0, row);
-    if (row == m_firstRow)
-        return;
-    m_firstRow = row;
-    invalidateFilter();
-    emit firstRowChanged(row);
 }
 
 void LimitedList::setSourceModel(QAbstractItemModel *model)
@@ -46,9 +34,7 @@ bool LimitedList::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
 {
     if (sourceParent.isValid())
         return false;
-    if (sourceRow < m_firstRow)
-        return false;
-    return m_maximumRowCount < 0 || m_maximumRowCount > sourceRow - m_firstRow;
+    return m_maximumRowCount < 0 || m_maximumRowCount > sourceRow;
 }
 
 } // namespace Diagnostics

@@ -71,17 +71,14 @@ FocusScope {
     }
 
     function issueButton(index) {
-        if (index === issueCount && moreCell.visible)
-            return moreCell.button
         const cell = issueRepeater.itemAt(index)
         return cell ? cell.button : null
     }
 
     function _focusButton(index) {
-        const count = issueCount + (moreCell.visible ? 1 : 0)
-        if (count === 0)
+        if (issueCount === 0)
             return
-        currentFocusIndex = (index + count) % count
+        currentFocusIndex = (index + issueCount) % issueCount
         const button = issueButton(currentFocusIndex)
         if (button)
             button.forceActiveFocus()
@@ -205,29 +202,11 @@ FocusScope {
             id: labelFont
             visible: false
         }
-        // One cell stays free for the floating action button. When the issues do not fit, the
-        // last cell says how many are not shown and pages on to them, back to the first page
-        // after the last.
-        readonly property int capacity: Math.max(0, panel.columns * panel.rows - 1)
-        readonly property int total: panel.connected ? labelMetrics.count : 0
-        readonly property bool paged: total > capacity && capacity > 1
-        readonly property int pageSize: paged ? capacity - 1 : capacity
-        property int page: 0
-        readonly property int firstShown: paged ? Math.min(page * pageSize, Math.max(0, total - 1)) : 0
-        readonly property int hiddenCount: paged ? total - issueRepeater.count : Math.max(0, total - capacity)
-
-        function nextPage() {
-            page = firstShown + pageSize >= total ? 0 : page + 1
-        }
-
-        onPagedChanged: page = 0
-        onPageSizeChanged: page = 0
-
         LimitedList {
             id: shownIssues
             sourceModel: urgentIssues
-            maximumRowCount: issueArea.pageSize
-            firstRow: issueArea.firstShown
+            // One cell stays free for the floating action button.
+            maximumRowCount: Math.max(0, panel.columns * panel.rows - 1)
         }
 
         Flow {
@@ -272,44 +251,6 @@ FocusScope {
                         anchors.fill: parent
                         onClicked: actionButton.action.trigger(actionButton)
                     }
-                }
-            }
-
-            Item {
-                id: moreCell
-                objectName: "moreIssuesCell"
-                readonly property alias button: moreButton
-                visible: issueArea.hiddenCount > 0 && issueArea.paged
-                width: panel.width / panel.columns
-                height: panel.cellHeight
-
-                FloatingActionButton {
-                    id: moreButton
-                    objectName: "moreIssuesButton"
-                    anchors.verticalCenter: parent.verticalCenter
-                    labelVisible: false
-                    touchSize: panel.cellHeight
-                    action: FloatingAction {
-                        text: moreLabel.text
-                        iconSource: "fas:chevronRight"
-                        onTriggered: issueArea.nextPage()
-                    }
-                }
-
-                VehicleStatusIssueLabel {
-                    id: moreLabel
-                    objectName: "moreIssuesLabel"
-                    anchors.left: moreButton.right
-                    anchors.leftMargin: spr(6)
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: _(qsTr("%n more issue(s)", "", issueArea.hiddenCount))
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: moreButton.action.trigger(moreButton)
                 }
             }
         }
