@@ -77,7 +77,7 @@ struct Entry
     // The processor time of the engine's thread, where a stretch is counted: on a machine
     // that others keep busy the thread waits for a processor, which no document is to blame
     // for.
-    clockid_t threadClock;
+    clockid_t threadClock = CLOCK_MONOTONIC;
     std::optional<std::chrono::nanoseconds> stretchSince;
     quint64 idleTurnsAtStretch = 0;
     quint64 idleTurnsAtStart = 0;
