@@ -31,7 +31,13 @@ public:
     // thread from its event loop in one stretch, counted from the first of its scripts in
     // the stretch to the latest, with the program's own work between them; counted in the
     // processor time of that thread, which other work on the machine does not lengthen.
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build of the tests runs the engine's own work several times slower: the
+    // creation of an ordinary model alone passed half a second of processor time there.
+    static constexpr std::chrono::milliseconds StretchLimit{2500};
+#else
     static constexpr std::chrono::milliseconds StretchLimit{500};
+#endif
 
     explicit RunawayWatch(QQmlEngine *engine, QObject *parent = nullptr);
     ~RunawayWatch() override;

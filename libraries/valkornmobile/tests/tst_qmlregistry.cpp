@@ -424,7 +424,8 @@ void QmlRegistryTest::bindingCascadeInterruptedMidStretch()
     const auto stretch = threadMs() - before;
     // The watch looks every 10 ms; the rest is the unwinding.
     QVERIFY2(stretch < RunawayWatch::StretchLimit.count() + 250, qPrintable(QStringLiteral("%1 ms").arg(stretch)));
-    QCOMPARE(cascade.watch.overrun(), QStringLiteral("held the program for more than 0.5 s at a stretch"));
+    QCOMPARE(cascade.watch.overrun(), QStringLiteral("held the program for more than %1 s at a stretch")
+                                              .arg(std::chrono::duration<double>(RunawayWatch::StretchLimit).count()));
     QVERIFY(cascade.ranAway.wait(5000));
     QVERIFY(cascade.engine.isInterrupted());
 }
