@@ -688,10 +688,15 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     QTRY_VERIFY(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
+    // The picture is the test's own work, drawn by the render thread: its time is not the
+    // program's.
+    const auto beforeShot = sinceShown.elapsed();
     screenshot(QStringLiteral("outdated"));
+    const auto shotMs = sinceShown.elapsed() - beforeShot;
     QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceClick.elapsed() >= Delay, qPrintable(QString::number(sinceClick.elapsed())));
-    QVERIFY2(sinceShown.elapsed() < 5000 + RunClock::MachineSlackMs, qPrintable(QString::number(sinceShown.elapsed())));
+    QVERIFY2(sinceShown.elapsed() - shotMs < 5000 + RunClock::MachineSlackMs,
+             qPrintable(QStringLiteral("%1 ms, of them %2 ms for the picture").arg(sinceShown.elapsed()).arg(shotMs)));
 
     // Picked again while the dialog still shows, the vehicle waits the whole delay again.
     QElapsedTimer sinceAgain;
