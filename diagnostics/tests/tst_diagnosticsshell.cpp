@@ -1217,8 +1217,23 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
         screenshot(QStringLiteral("guide-%1-%2-%3").arg(unit, solved ? "solved" : "unsolved", QLatin1String(step)));
     };
 
+    const auto reports = [this] {
+        QByteArrayList bodies;
+        for (const auto &request : m_service.requests()) {
+            if (request.value(QLatin1String("path")).toString() == QLatin1String("/rest/diagnostic"))
+                bodies << request.value(QLatin1String("body")).toString().toUtf8();
+        }
+        return bodies;
+    };
+
+    // A connection sends its own report once its readings are first complete, which a
+    // loaded machine may reach only while the user is already in the guide: it is
+    // awaited, so that the one report after the suggestions is theirs.
+    m_service.clearEvents();
     SimEcuProcess peer;
     QVERIFY(connectUnit(unit, peer));
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, FirstCycleWaitMs);
+    m_service.clearEvents();
     QVERIFY(selectScreen(ScreenId::VehicleSelection));
     QVERIFY(clickEntry(QStringLiteral("menuStructureOverview"), ScreenId::StructureOverview));
     shot("1-overview");
@@ -1258,15 +1273,10 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
     QVERIFY(settled() || QTest::qWaitFor([this] { return settled(); }, WaitMs));
     shot("5-result");
 
-    // The report the service records was made on the suggestions, before the result showed.
-    QByteArray body;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        for (const auto &request : m_service.requests()) {
-            if (request.value(QLatin1String("path")).toString() == QLatin1String("/rest/diagnostic"))
-                body = request.value(QLatin1String("body")).toString().toUtf8();
-        }
-        return !body.isEmpty();
-    }(), WaitMs);
+    // The one report the service records was made on the suggestions, before the result
+    // showed.
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, WaitMs);
+    const auto body = reports().constFirst();
     const auto history = body.mid(body.indexOf("<dataUpdates>"));
     const auto lastScreen = history.mid(history.lastIndexOf("<screen>"));
     QVERIFY2(lastScreen.startsWith("<screen><ErrorGuideSuggestions"), history.constData());

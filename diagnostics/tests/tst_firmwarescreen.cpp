@@ -28,9 +28,10 @@
 #include "webservicetesting.h"
 #include "programsignin.h"
 #include "qmlanimations.h"
-#include "runclock.h"
+#include "realtimewait.h"
 #include "windowtesting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -65,11 +66,6 @@ namespace {
 constexpr int WaitMs = 20000;
 // A QML timer runs on the animation clock, which may fire a little early.
 constexpr qint64 TimerSlackMs = 50;
-// What may come late to a timer of the screen besides the wait for a processor, which the
-// run clock leaves out (tests/support/runclock.h): less than the shortest delay timed here
-// (2.5 s), so a doubled delay fails.
-constexpr qint64 LateMs = RunClock::MachineSlackMs;
-static_assert(LateMs < 2500, "a doubled delay must not pass");
 const ProfileService::Roles Staff{ProfileService::DriverRole | ProfileService::ServiceRole | ProfileService::ExpertRole
                                   | ProfileService::ExpertPlusRole | ProfileService::ValkornRole};
 const ProfileService::Roles Expert{ProfileService::DriverRole | ProfileService::ServiceRole | ProfileService::ExpertRole
@@ -216,6 +212,14 @@ private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
     QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
     QQuickItem *screen() const { return rootItem("firmwareUpdate"); }
+    // What the overlay's own end scheduled (tests/support/realtimewait.h).
+    QString closeTimerFault(qint64 durationMs, qint64 startedNotBefore, qint64 startedNotAfter) const
+    {
+        const auto timer = screen()->findChild<QObject *>(QStringLiteral("overlayCloseTimer"));
+        return timer ? scheduledWaitFault(timer, qint64(timer->property("endsAt").toDouble()), durationMs, startedNotBefore,
+                                          startedNotAfter)
+                     : QStringLiteral("the overlay has no timer of its own end");
+    }
     QQuickItem *dialog() const { return window()->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog")); }
     QString overlayText() const { return screen()->property("overlayText").toString(); }
 
@@ -248,7 +252,6 @@ private:
     QByteArray m_image;
     QStringList m_overlayTexts;
     QElapsedTimer m_sinceSuccess;
-    RunClock m_runSinceSuccess;
     int m_canChannel = -1;
 };
 
@@ -260,7 +263,6 @@ void FirmwareScreenTest::recordOverlayText()
     m_overlayTexts.append(text);
     if (text == QLatin1String("The firmware has been updated successfully.")) {
         m_sinceSuccess.start();
-        m_runSinceSuccess.start();
     }
 }
 
@@ -564,6 +566,7 @@ void FirmwareScreenTest::remoteControlQuestionCancelledWritesNothing()
     m_bootloader->clearEvents();
     m_overlayTexts.clear();
 
+    const auto writeAt = QDateTime::currentMSecsSinceEpoch();
     click(actionButton(QStringLiteral("writeFirmwareAction")));
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), RemoteControlQuestion), WaitMs);
     QVERIFY(dialogSettled());
@@ -589,6 +592,7 @@ void FirmwareScreenTest::staffWritesTheChosenRelease()
     click(row(QStringLiteral("orvo2_Rev7.hex")));
     m_overlayTexts.clear();
 
+    const auto writeAt = QDateTime::currentMSecsSinceEpoch();
     click(actionButton(QStringLiteral("writeFirmwareAction")));
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), RemoteControlQuestion), WaitMs);
     QVERIFY(clickText(QStringLiteral("Write Firmware"), dialog()));
@@ -599,10 +603,10 @@ void FirmwareScreenTest::staffWritesTheChosenRelease()
     QVERIFY(!rootItem("sideBar")->isEnabled());
     screenshot(QStringLiteral("writing"));
     QTRY_VERIFY_WITH_TIMEOUT(m_sinceSuccess.isValid(), WaitMs);
+    QCOMPARE(closeTimerFault(2500, writeAt, QDateTime::currentMSecsSinceEpoch()), QString{});
     screenshot(QStringLiteral("written"));
     QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 2500 + WaitMs);
     QVERIFY2(m_sinceSuccess.elapsed() >= 2500 - TimerSlackMs, qPrintable(QString::number(m_sinceSuccess.elapsed())));
-    QVERIFY2(m_runSinceSuccess.elapsed() < 2500 + LateMs, qPrintable(QString::number(m_runSinceSuccess.elapsed())));
     m_sinceSuccess.invalidate();
     QCOMPARE(m_overlayTexts,
              (QStringList{QStringLiteral("Removing write protection from control unit."),
@@ -634,18 +638,17 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     // Timed from the error itself: the test's polls see it later on a busy machine.
     const auto model = service()->firmwareListModel();
     QElapsedTimer sinceError;
-    RunClock runSinceError;
     const QMetaObject::Connection timing
             = connect(model, &FirmwareListModel::stateChanged, this, [&](FirmwareListModel::State state) {
-                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid()) {
+                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid())
                       sinceError.start();
-                      runSinceError.start();
-                  }
               });
     const auto disconnectTiming = qScopeGuard([&timing] { disconnect(timing); });
+    const auto refreshAt = QDateTime::currentMSecsSinceEpoch();
     click(refresh);
     QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
     QVERIFY(sinceError.isValid());
+    QCOMPARE(closeTimerFault(12500, refreshAt, QDateTime::currentMSecsSinceEpoch()), QString{});
     QVERIFY2(overlayText().startsWith(QLatin1String("An error occurred while loading the firmware archive:\n")),
              qPrintable(overlayText()));
     QVERIFY(overlayText().size() > int(qstrlen("An error occurred while loading the firmware archive:\n")));
@@ -655,7 +658,6 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
 
     QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 12500 + WaitMs);
     QVERIFY2(sinceError.elapsed() >= 12500 - TimerSlackMs, qPrintable(QString::number(sinceError.elapsed())));
-    QVERIFY2(runSinceError.elapsed() < 12500 + LateMs, qPrintable(QString::number(runSinceError.elapsed())));
     QCOMPARE(model->state(), FirmwareListModel::IdleState);
     // The local copy stays listed.
     QCOMPARE(model->rowCount(), 4);
@@ -692,16 +694,15 @@ void FirmwareScreenTest::oldFirmwareNeedsConfirmation()
 
     QElapsedTimer sinceClick;
     sinceClick.start();
+    const auto clickedAt = QDateTime::currentMSecsSinceEpoch();
     click(toggle);
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), QStringLiteral("explicit approval from VALKORN")), WaitMs);
-    RunClock sinceShown;
-    sinceShown.start();
+    QCOMPARE(delayedActionFault(proceed, 5000, clickedAt, QDateTime::currentMSecsSinceEpoch()), QString{});
     QVERIFY(!proceed->property("enabled").toBool());
     QVERIFY(dialogSettled());
     screenshot(QStringLiteral("old-firmware-question"));
     QTRY_VERIFY_WITH_TIMEOUT(proceed->property("enabled").toBool(), 5000 + WaitMs);
     QVERIFY2(sinceClick.elapsed() >= 5000 - TimerSlackMs, qPrintable(QString::number(sinceClick.elapsed())));
-    QVERIFY2(sinceShown.elapsed() < 5000 + LateMs, qPrintable(QString::number(sinceShown.elapsed())));
     QVERIFY(clickText(QStringLiteral("I have talked to VALKORN, proceed"), dialog()));
     const auto archived = row(QStringLiteral("orvo2_Rev6.hex"));
     QTRY_VERIFY_WITH_TIMEOUT(isShown(archived) && archived->opacity() > 0.99, WaitMs);

@@ -9,6 +9,7 @@
 #include "screenid.h"
 #include "screennavigator.h"
 #include "programsignin.h"
+#include "realtimewait.h"
 #include "windowtesting.h"
 
 #include "demodata.h"
@@ -674,32 +675,16 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     const auto dialog = m_window->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog"));
     QVERIFY(dialog);
     // The dialog opens within the click. Timed from before the click, the wait is at least
-    // the delay (less the animation clock's tick, by which a QML timer may start early). Its
-    // end is what the action scheduled when the dialog showed: a deadline on the real-time
-    // clock the delay after the showing, and a running timer that looks at it again no
-    // later than then. When that timer's turn comes is the machine's, not the program's, so
-    // no bound on the wall clock stands in for it. The waits for the dialog are the window
-    // tests' own, which only a fault reaches.
+    // the delay (less the animation clock's tick, by which a QML timer may start early); its
+    // end is what the action scheduled when the dialog showed (tests/support/realtimewait.h).
+    // The waits for the dialog are the window tests' own, which only a fault reaches.
     constexpr qint64 Delay = 5000 - 50;
-    const auto scheduled = [connectAnyway](qint64 notBefore, qint64 notAfter) -> QString {
-        const auto deadline = qint64(connectAnyway->property("_initializedAt").toDouble())
-                + connectAnyway->property("delay").toInt();
-        const auto timer = connectAnyway->property("_timer").value<QObject *>();
-        if (!timer || !timer->property("running").toBool())
-            return QStringLiteral("no timer runs for the delay");
-        if (timer->property("interval").toInt() > 5000)
-            return QStringLiteral("the timer looks again only after %1 ms").arg(timer->property("interval").toInt());
-        if (deadline < notBefore + 5000 || deadline > notAfter + 5000)
-            return QStringLiteral("the delay ends %1 ms after the click, expected 5000 to %2")
-                    .arg(deadline - notBefore).arg(notAfter + 5000 - notBefore);
-        return {};
-    };
     QElapsedTimer sinceClick;
     sinceClick.start();
     const auto clickedAt = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(clickText(QStringLiteral("M-QV 1853")));
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(scheduled(clickedAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, clickedAt, QDateTime::currentMSecsSinceEpoch()), QString{});
     QTRY_VERIFY(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
@@ -713,7 +698,7 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     const auto againAt = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
     QVERIFY(!connectAnyway->property("enabled").toBool());
-    QCOMPARE(scheduled(againAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, againAt, QDateTime::currentMSecsSinceEpoch()), QString{});
     QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
     screenshot(QStringLiteral("outdated-usable"));

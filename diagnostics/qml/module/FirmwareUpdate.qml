@@ -435,6 +435,7 @@ ApplicationScreen {
 
     Timer {
         id: closeTimer
+        objectName: "overlayCloseTimer"
 
         property double endsAt: 0
 
