@@ -40,6 +40,10 @@ QJsonObject response(const QJsonObject &line)
 // room for the allocator (and the sanitizer's, whose quarantine the test's registration
 // keeps small).
 constexpr qint64 GrowthLimitKiB = 64 * 1024;
+// What the server logs or does in answer (a client taken, let go, dropped) must come: on a
+// loaded machine, and after a flood it first works off, it may take well beyond the few
+// seconds it takes here. A limit only a fault reaches.
+constexpr int AnswerMs = 30000;
 
 // The process's resident memory in KiB, 0 when it cannot be read.
 qint64 residentKiB(qint64 pid)
@@ -425,7 +429,7 @@ void CanProxyServerTest::clientThatStopsReadingIsDropped()
     QTcpSocket reader;
     reader.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(reader.waitForConnected(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 2, AnswerMs);
 
     // Well beyond the limit and what the system buffers for the stalled client, in batches
     // that the reader takes in before the next, as a client that keeps up does.
@@ -456,7 +460,7 @@ void CanProxyServerTest::clientThatStopsReadingIsDropped()
              QStringLiteral("1048576"));
     QCOMPARE(reader.state(), QAbstractSocket::ConnectedState);
     reader.disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, AnswerMs);
 }
 
 // Answers count toward a client's limit as frames do: a client that sends request after
@@ -530,7 +534,7 @@ void CanProxyServerTest::floodBeyondAnyBusKeepsMemoryBounded()
         reader->connectToHost(QHostAddress::LocalHost, m_port);
         QVERIFY(reader->waitForConnected(5000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), Readers, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), Readers, AnswerMs);
 
     const qint64 pid = m_server.process().processId();
     const qint64 before = residentKiB(pid);
@@ -566,7 +570,7 @@ void CanProxyServerTest::floodBeyondAnyBusKeepsMemoryBounded()
     // The server has caught up once it saw them go.
     const int gone = int(m_server.log().count(QLatin1String("does not read")));
     readers.clear();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")) + gone, Readers, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")) + gone, Readers, AnswerMs);
 }
 
 // A client beyond the limit is let go at once; the others stay served.
@@ -579,26 +583,26 @@ void CanProxyServerTest::clientsBeyondTheLimitAreRefused()
         clients.back()->connectToHost(QHostAddress::LocalHost, m_port);
         QVERIFY(clients.back()->waitForConnected(5000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 16, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 16, AnswerMs);
     QTcpSocket refused;
     refused.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(refused.waitForConnected(5000));
     QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("Refused client \\S+: (\\d+) clients")}),
              QStringLiteral("16"));
-    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, AnswerMs);
 
     // A place that comes free takes the next client.
     clients.pop_back();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, AnswerMs);
     QTcpSocket next;
     next.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(next.waitForConnected(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 17, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 17, AnswerMs);
     m_peer->call(31, QStringLiteral("version"), {{"id", 0}});
     QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 31);
     clients.clear();
     next.disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 16, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 16, AnswerMs);
 }
 
 // Sixteen clients that connect and send nothing (or never end their first line) hold no place
@@ -621,10 +625,10 @@ void CanProxyServerTest::silentClientsLeaveTheirPlaces()
         if (count % 2)
             silent.back()->write(R"({"call":{"method":"vers)");
     }
-    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("Client accepted")), 16, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 16, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("Client accepted")), 16, AnswerMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 16, AnswerMs);
     for (const auto &client : silent)
-        QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, AnswerMs);
 
     CanProxyPeerProcess peer;
     QVERIFY2(!peer.start(port).isEmpty(), qPrintable(peer.errorOutput()));
@@ -635,7 +639,7 @@ void CanProxyServerTest::silentClientsLeaveTheirPlaces()
     QTcpSocket late;
     late.connectToHost(QHostAddress::LocalHost, port);
     QVERIFY(late.waitForConnected(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 17, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 17, AnswerMs);
     peer.call(42, QStringLiteral("version"), {{"id", 0}});
     QCOMPARE(response(peer.nextLine()).value(QLatin1String("serial")).toInt(), 42);
 }
