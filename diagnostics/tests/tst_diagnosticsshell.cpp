@@ -1226,14 +1226,8 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
         return bodies;
     };
 
-    // A connection sends its own report once its readings are first complete, which a
-    // loaded machine may reach only while the user is already in the guide: it is
-    // awaited, so that the one report after the suggestions is theirs.
-    m_service.clearEvents();
     SimEcuProcess peer;
     QVERIFY(connectUnit(unit, peer));
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, FirstCycleWaitMs);
-    m_service.clearEvents();
     QVERIFY(selectScreen(ScreenId::VehicleSelection));
     QVERIFY(clickEntry(QStringLiteral("menuStructureOverview"), ScreenId::StructureOverview));
     shot("1-overview");
@@ -1267,19 +1261,25 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
     QVERIFY(answerAll(findItem(suggestions, QStringLiteral("suggestionList")), solved));
     shot("4-suggestions");
 
+    // A connection also sends a report of its own once its readings are first complete,
+    // which a loaded machine may reach only now: such a report comes besides.
+    QSignalSpy completed{OrvoControl::DtsClient::get(), &OrvoControl::DtsClient::rawDataModelCompleted};
     m_service.clearEvents();
     QVERIFY(clickAction(itemProperty<QObject>(suggestions, "continueAction")));
     QTRY_COMPARE(navigator()->currentScreen(), result);
     QVERIFY(settled() || QTest::qWaitFor([this] { return settled(); }, WaitMs));
     shot("5-result");
 
-    // The one report the service records was made on the suggestions, before the result
-    // showed.
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, WaitMs);
-    const auto body = reports().constFirst();
-    const auto history = body.mid(body.indexOf("<dataUpdates>"));
-    const auto lastScreen = history.mid(history.lastIndexOf("<screen>"));
-    QVERIFY2(lastScreen.startsWith("<screen><ErrorGuideSuggestions"), history.constData());
+    // The report the suggestions sent was made on them, before the result showed.
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1 + completed.size(), WaitMs);
+    QByteArrayList lastScreens;
+    for (const auto &body : reports()) {
+        const auto history = body.mid(body.indexOf("<dataUpdates>"));
+        lastScreens << history.mid(history.lastIndexOf("<screen>")).left(60);
+    }
+    QVERIFY2(std::any_of(lastScreens.cbegin(), lastScreens.cend(),
+                         [](const QByteArray &screen) { return screen.startsWith("<screen><ErrorGuideSuggestions"); }),
+             lastScreens.join(" | ").constData());
     QCOMPARE(findItem(rootItem(result == ScreenId::ErrorGuideSuccess ? "guideSuccess" : "guideFailure"),
                       QStringLiteral("resultText"))->isVisible(), true);
     if (result == ScreenId::ErrorGuideFailure) {

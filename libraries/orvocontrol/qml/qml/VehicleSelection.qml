@@ -142,16 +142,19 @@ GenericVehicleSelection {
         _toldRefusal = reason
         const text = "Cannot proceed to structure overview: " + reason
         if (routine)
-            console.info(vehicleSelectionLog, text)
+            console.info(vehicleSelectionLog, details ? text + " (" + details + ")" : text)
         else if (details)
             console.warn(vehicleSelectionLog, text, details)
         else
             console.warn(vehicleSelectionLog, text)
     }
 
-    function checkVehicleConnected(application) {
+    // Asked by a change on the way (a body model loaded, a sign-in done) rather than by the
+    // user, a refusal is routine: the connection in progress asks again once it has read the
+    // vehicle.
+    function checkVehicleConnected(application, byChange) {
         if (!enabled) {
-            _refuse("Vehicle selection screen not active")
+            _refuse("Vehicle selection screen not active", "", byChange)
             return
         }
         if (!isConnectedToVehicle(application)) {
@@ -159,7 +162,7 @@ GenericVehicleSelection {
             if (diagnostics && _clientReadsVehicle() && !ProfileService.hasVehicleModel)
                 _refuse("The body's model is not loaded yet", "", true)
             else
-                _refuse("Not connected to a vehicle", "state " + DtsClient.state + ", first query " + firstQuery)
+                _refuse("Not connected to a vehicle", "state " + DtsClient.state + ", first query " + firstQuery, byChange)
             return
         }
         _toldRefusal = ""
@@ -381,11 +384,11 @@ GenericVehicleSelection {
         }
         function onAuthenticationSuccess() {
             view.performingVehicleIdentification = false
-            view.checkVehicleConnected(view.applicationProtocol)
+            view.checkVehicleConnected(view.applicationProtocol, true)
         }
         function onVehicleModelChanged() {
             view.performingVehicleIdentification = false
-            view.checkVehicleConnected(view.applicationProtocol)
+            view.checkVehicleConnected(view.applicationProtocol, true)
         }
         function onVehicleModelLoadFailed(url, builtInModel) {
             // Shown while the user goes on: it follows a change of the language.
