@@ -2,6 +2,7 @@
 
 #include "abstractwebservicerequest.h"
 
+#include "fileutils.h"
 #include "globalaccessors.h"
 #include "jsonparsing.h"
 #include "modelhelper.h"
@@ -21,7 +22,6 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrlQuery>
 #include <QtConcurrent/QtConcurrentRun>
@@ -180,10 +180,11 @@ QJsonArray PartnerModel::storeServicePartners(const QByteArray &body, const QStr
         return loadServicePartnersFile(path);
     }
 
+    // The copy is replaced whole or not at all: a full disk leaves the earlier list.
     QDir{}.mkpath(QFileInfo{path}.absolutePath());
-    QSaveFile file{path};
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-        qCWarning(lcPartners, "Could not open filepath for writing: %ls", qUtf16Printable(file.errorString()));
+    QString failure;
+    if (!ValkornMobile::saveWhole(path, body, {}, &failure))
+        qCWarning(lcPartners, "Could not keep the partner list in %ls: %ls", qUtf16Printable(path), qUtf16Printable(failure));
     return document.array();
 }
 

@@ -8,6 +8,8 @@
 
 #include "webservicetesting.h"
 
+#include "fulldisk.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -120,6 +123,7 @@ private slots:
     void laterStartKeepsCacheOnOtherStatus_data();
     void laterStartKeepsCacheOnOtherStatus();
     void downloadThatIsNoListKeepsTheCache();
+    void fullDiskKeepsTheCache();
     void missingDataFolderIsCreated();
     void stalledDownloadFallsBackToTheCache();
     void offlineShowsCacheOrBuiltInList();
@@ -195,6 +199,34 @@ void PartnerDirectoryTest::firstStartCachesTheList()
     QVERIFY(!requests.first().value(QLatin1String("headers")).toObject().contains(QLatin1String("Authorization")));
     QCOMPARE(readFile(PartnerModel::cachePath()), fixtureList());
     QVERIFY(logged(QStringLiteral("Got new data for JSON, writing to file")));
+}
+
+// A newer list that finds no room: it shows, and the copy from before stays whole for the
+// next start, not cut or emptied.
+void PartnerDirectoryTest::fullDiskKeepsTheCache()
+{
+    const auto folder = QFileInfo{PartnerModel::cachePath()}.absolutePath();
+    if (!FullDisk::ownFileSystem(folder))
+        QSKIP("needs a small file system of its own over the program's data (tests/fullfilesystem.sh)");
+
+    const auto cached = QJsonDocument{QJsonArray{QJsonDocument::fromJson(fixtureList()).array().at(1)}}.toJson();
+    QVERIFY(writeFile(PartnerModel::cachePath(), cached));
+    {
+        QFile cache{PartnerModel::cachePath()};
+        QVERIFY(cache.open(QIODevice::ReadWrite));
+        QVERIFY(cache.setFileTime(QDateTime{QDate{2026, 11, 2}, QTime{9, 30}}, QFileDevice::FileModificationTime));
+    }
+    setPartners(fixtureList(), QStringLiteral("2026-12-01"));
+    const auto filler = QDir{folder}.filePath(QStringLiteral("filler"));
+    QVERIFY(FullDisk::fill(filler));
+    const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
+
+    PartnerModel model;
+    QVERIFY(waitForList(model));
+    QCOMPARE(model.rowCount(), 6);
+    QCOMPARE(readFile(PartnerModel::cachePath()), cached);
+    QVERIFY(logged(QStringLiteral("Could not keep the partner list")));
+    QVERIFY(logged(QStringLiteral("the disk is full")));
 }
 
 void PartnerDirectoryTest::laterStartKeepsCacheOnOtherStatus_data()

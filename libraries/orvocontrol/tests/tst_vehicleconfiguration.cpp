@@ -18,6 +18,7 @@
 #include "webservicetesting.h"
 #include "eventloopdelay.h"
 #include "peakmemory.h"
+#include "fulldisk.h"
 #include "runclock.h"
 
 #include "assetprovider.h"
@@ -134,20 +135,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file{path};
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
-// The file system of `filler` to its last byte, as a full disk is.
-bool fillDisk(const QString &filler)
-{
-    QFile file{filler};
-    if (!file.open(QFile::WriteOnly | QFile::Append | QFile::Unbuffered))
-        return false;
-    for (int chunk = 64 * 1024; chunk > 0; chunk /= 2) {
-        const QByteArray bytes(chunk, 'x');
-        while (file.write(bytes) == chunk) {
-        }
-    }
-    return QStorageInfo{QFileInfo{filler}.absolutePath()}.bytesAvailable() == 0;
 }
 
 // The document hosts this program runs now.
@@ -1200,7 +1187,9 @@ void VehicleConfigurationTest::runawayQuestionAnsweredByBuiltIn()
     QVERIFY(m_providers->hasLocalProvider());
 
     QUrl answered;
-    QElapsedTimer clock;
+    // The question's limit is a timer of this thread: what the thread waited for a processor
+    // is the machine's.
+    RunClock clock;
     clock.start();
     const auto stall = longestStall([&] {
         m_providers->requestModelUrl(5, 4, QStringLiteral("E1"), {}, this, [&answered](const QUrl &url) { answered = url; });
@@ -1747,7 +1736,7 @@ void VehicleConfigurationTest::costlyModelsRefusedBeforeTheyRun()
 void VehicleConfigurationTest::downloadedModelOnAFullDisk()
 {
     const auto folder = ValkornMobile::PlatformService::appDataLocation().absolutePath();
-    if (QStorageInfo{folder}.rootPath() != folder)
+    if (!FullDisk::ownFileSystem(folder))
         QSKIP("needs a small file system of its own over the program's data (tests/fullfilesystem.sh)");
 
     // Stored with room, then a changed model comes while the disk is full.
@@ -1759,7 +1748,7 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
     QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/FullDisk.qml")), qPrintable(url.toString()));
     const auto provider = readFile(VehicleConfigurationProviderService::localProviderFilePath());
     const auto filler = QDir{folder}.filePath(QStringLiteral("filler"));
-    QVERIFY(fillDisk(filler));
+    QVERIFY(FullDisk::fill(filler));
     const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
 
     // Whole or not at all, whatever comes: the same documents again, a changed model that fits
@@ -1781,7 +1770,7 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
     // A model that cannot be recorded as running does not run, at any start, and the window
     // says why; once there is room again it runs.
     QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
-    QVERIFY(fillDisk(filler));
+    QVERIFY(FullDisk::fill(filler));
     for (int start = 0; start < 3; ++start) {
         const auto [loaded, costs, exitCode] = startProgram(url, 2);
         QCOMPARE(exitCode, 0);

@@ -212,10 +212,12 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
         }
 
         closeDatabase();
-        if (temporaryFile->commit()) {
+        // A commit takes the file even when its last buffered bytes found no room: they are
+        // flushed, and checked, first.
+        if (temporaryFile->flush() && temporaryFile->commit()) {
             qCInfo(lcFirmwareModel, "%s: Download of firmware file succeeded", firmwareTargetKey(target));
         } else {
-            qCWarning(lcFirmwareModel, "%s: Could not rename temporary firmware file %ls: %ls", firmwareTargetKey(target),
+            qCWarning(lcFirmwareModel, "%s: Could not keep the downloaded firmware archive %ls: %ls", firmwareTargetKey(target),
                       qUtf16Printable(temporaryFile->fileName()), qUtf16Printable(temporaryFile->errorString()));
         }
 
