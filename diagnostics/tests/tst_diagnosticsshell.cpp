@@ -404,9 +404,19 @@ bool DiagnosticsShellTest::connectUnit(const QString &unit, SimEcuProcess &peer)
         return false;
     m_truck.clear();
     const auto terminal = DtsClientTesting::startSerialUnit(peer, "orvo2", "orvo2.json");
-    return !terminal.isEmpty()
-            && connectDevice(ValkornDevices::DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"),
-                                                                       ValkornDevices::DeviceInfo::FtdiVendor));
+    // What the connection does once the unit is read whole (its report, the entries that
+    // its initialization enables, moving those below them) comes before the test's own
+    // clicks: on a loaded machine that is well after the first cycle.
+    QSignalSpy complete{client(), &DtsClient::rawDataModelCompleted};
+    if (terminal.isEmpty()
+        || !connectDevice(ValkornDevices::DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"),
+                                                                    ValkornDevices::DeviceInfo::FtdiVendor)))
+        return false;
+    if (complete.isEmpty() && !complete.wait(FirstCycleWaitMs)) {
+        qWarning("the simulated unit was never read whole (state %d)", client()->state());
+        return false;
+    }
+    return settled() || QTest::qWaitFor([this] { return settled(); }, WaitMs);
 }
 
 void DiagnosticsShellTest::clickItem(QQuickItem *item) const

@@ -16,8 +16,9 @@ inline bool ownFileSystem(const QString &folder)
     return QStorageInfo{folder}.rootPath() == folder;
 }
 
-// The file system of `filler` to its last byte.
-inline bool fill(const QString &filler)
+// The file system of `filler` to its last byte, or with only `room` bytes left (whole pages
+// of the file system, which it gives out no finer).
+inline bool fill(const QString &filler, qint64 room = 0)
 {
     QFile file{filler};
     if (!file.open(QFile::WriteOnly | QFile::Append | QFile::Unbuffered))
@@ -27,7 +28,9 @@ inline bool fill(const QString &filler)
         while (file.write(bytes) == chunk) {
         }
     }
-    return QStorageInfo{QFileInfo{filler}.absolutePath()}.bytesAvailable() == 0;
+    if (room > 0 && (room > file.size() || !file.resize(file.size() - room)))
+        return false;
+    return QStorageInfo{QFileInfo{filler}.absolutePath()}.bytesAvailable() >= room;
 }
 
 } // namespace FullDisk

@@ -255,6 +255,7 @@ private slots:
     void downloadedModelStartsStayBounded();
     void costlyModelsRefusedBeforeTheyRun();
     void downloadedModelOnAFullDisk();
+    void diskFillsAtEachWriteOfAnUpdate();
     void declarativeModelCheck_data();
     void declarativeModelCheck();
     void everyGatheringPropertyIsNamed();
@@ -1791,6 +1792,79 @@ void VehicleConfigurationTest::downloadedModelOnAFullDisk()
     QCOMPARE(exitCode, 0);
     QVERIFY2(loaded.value(QLatin1String("loaded")).toBool(), QJsonDocument{loaded}.toJson().constData());
 
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+}
+
+// The disk fills at each write of an update in turn: room for none of its files, for some of
+// them, for all, a page more at each step. Whatever the room, every stored file is whole, as
+// it was or as sent; the window names the disk where a write found none; and once there is
+// room, the next update stores what was sent: a file that could not be written is never
+// taken as stored.
+void VehicleConfigurationTest::diskFillsAtEachWriteOfAnUpdate()
+{
+    const auto folder = ValkornMobile::PlatformService::appDataLocation().absolutePath();
+    if (!FullDisk::ownFileSystem(folder))
+        QSKIP("needs a small file system of its own over the program's data (tests/fullfilesystem.sh)");
+    constexpr qint64 Page = 4096;
+    const auto providerPath = QStringLiteral("/files/steps-provider.qml");
+    const auto modelPath = QStringLiteral("/files/models/Steps.qml");
+    const QByteArray providerBefore = providerOfModel(QStringLiteral("models/Steps.qml")).toUtf8();
+    const QByteArray providerAfter = providerBefore + "// the next edition\n" + QByteArray(6 * Page, ' ') + '\n';
+    const QByteArray modelBefore = declaredModel(QStringLiteral("before")).toUtf8();
+    // One within a write's buffer, which meets the full disk only as it is flushed; one past it.
+    const QByteArray modelAfter = declaredModel(QStringLiteral("after")).toUtf8() + QByteArray(2 * Page, ' ');
+    const auto serve = [&](const QByteArray &provider, const QByteArray &model) {
+        m_service.command(file(modelPath, QString::fromUtf8(model)));
+        serveProvider(QString::fromUtf8(provider), providerPath);
+    };
+    const auto filler = QDir{folder}.filePath(QStringLiteral("filler"));
+    const auto room = qScopeGuard([&filler] { QFile::remove(filler); });
+    // Told once a run: the window names the disk at the first write that found no room.
+    const auto diskNamed = [] {
+        const auto texts = ValkornMobile::LocalFileNotices::get()->texts();
+        return std::any_of(texts.cbegin(), texts.cend(),
+                           [](const QString &text) { return text.contains(QStringLiteral("the disk is full")); });
+    };
+
+    QStringList statesSeen;
+    for (qint64 free = 0;; free += Page) {
+        QVERIFY2(free < 64 * Page, "the update never found room enough");
+        QFile::remove(filler);
+        serve(providerBefore, modelBefore);
+        QVERIFY(runUpdate());
+        const auto modelFile = m_providers->modelUrl(5, 4).toLocalFile();
+        QVERIFY2(modelFile.endsWith(QStringLiteral("/Steps.qml")), qPrintable(modelFile));
+        QCOMPARE(readFile(modelFile), modelBefore);
+
+        serve(providerAfter, modelAfter);
+        QVERIFY(FullDisk::fill(filler, free));
+        QVERIFY(runUpdate());
+        const auto provider = readFile(VehicleConfigurationProviderService::localProviderFilePath());
+        const auto model = readFile(modelFile);
+        QVERIFY2(provider == providerBefore || provider == providerAfter,
+                 qPrintable(QStringLiteral("%1 bytes free: the stored provider is %2 bytes").arg(free).arg(provider.size())));
+        QVERIFY2(model == modelBefore || model == modelAfter,
+                 qPrintable(QStringLiteral("%1 bytes free: the stored model is %2 bytes").arg(free).arg(model.size())));
+        const auto state = QStringLiteral("provider %1, model %2")
+                                   .arg(provider == providerAfter ? "sent" : "kept", model == modelAfter ? "sent" : "kept");
+        if (!statesSeen.contains(state))
+            statesSeen << state;
+        if (provider == providerAfter && model == modelAfter)
+            break;
+        QVERIFY2(diskNamed(), qPrintable(QStringLiteral("%1 bytes free, %2: the disk is not named").arg(free).arg(state)));
+
+        // With room again, what was sent is stored.
+        QFile::remove(filler);
+        QVERIFY(runUpdate());
+        QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), providerAfter);
+        QCOMPARE(readFile(m_providers->modelUrl(5, 4).toLocalFile()), modelAfter);
+    }
+    qInfo("stored at the steps of room: %s", qPrintable(statesSeen.join(QStringLiteral("; "))));
+    QCOMPARE(statesSeen.constFirst(), QStringLiteral("provider kept, model kept"));
+    QCOMPARE(statesSeen.constLast(), QStringLiteral("provider sent, model sent"));
+
+    QFile::remove(filler);
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
 }
