@@ -822,6 +822,10 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
                                    QStringLiteral("Ihre Einstellungen werden daraus gelesen"),
                                    QStringLiteral("konnte nicht gelesen werden")});
     readOnlySettings.wrapper = QStringLiteral("unshare");
+    // The language comes from the file alone: the locale names another, which a start that
+    // left the file unread would take.
+    readOnlySettings.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    readOnlySettings.environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     readOnlySettings.output = QStringList{QStringLiteral("language de_DE asked 0")};
     QTest::newRow("settings readable, not writable, in a folder the user cannot write") << readOnlySettings;
 
