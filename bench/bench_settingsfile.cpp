@@ -1,6 +1,6 @@
 // The settings file as the start reads it: its check and recovery, then QSettings over it,
 // for files of 1 to 16 MiB of as many keys as fit (the largest the program accepts is 16 MiB).
-// Prints the wall time and the processor time of each.
+// Prints the wall time and the processor time of each, and how the wall time divides.
 #include "settingsfile.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     QCoreApplication application{argc, argv};
     QTextStream out{stdout};
     QTemporaryDir folder;
-    out << "size MiB\tkeys\twall ms\tcpu ms" << Qt::endl;
+    out << "size MiB\tkeys\twall ms\tcpu ms\tof them: check and recovery ms\tQSettings ms" << Qt::endl;
     for (const int mebibytes : {1, 4, 8, 16}) {
         const auto path = folder.filePath(QStringLiteral("settings-%1.conf").arg(mebibytes));
         QFile file{path};
@@ -46,9 +46,11 @@ int main(int argc, char *argv[])
         const auto cpu = std::clock();
         ValkornMobile::checkSettingsFile(lcBench(), path);
         ValkornMobile::recoverDamagedSettings(lcBench(), path);
+        const auto checked = wall.elapsed();
         const auto keys = QSettings{path, QSettings::IniFormat}.allKeys().size();
         out << mebibytes << '\t' << keys << '\t' << wall.elapsed() << '\t'
-            << qint64(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC << Qt::endl;
+            << qint64(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC << '\t' << checked << '\t'
+            << wall.elapsed() - checked << Qt::endl;
     }
     return 0;
 }

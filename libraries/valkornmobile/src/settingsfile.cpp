@@ -107,11 +107,13 @@ bool isWholeValue(const QByteArray &value)
 // escapes for everything else. A hand edit may add comments and UTF-8.
 bool isIntactLine(const QByteArray &line)
 {
+    bool ascii = true;
     for (const char c : line) {
         if (static_cast<uchar>(c) < 0x20 && c != '\t')
             return false;
+        ascii = ascii && static_cast<uchar>(c) < 0x80;
     }
-    if (QString::fromUtf8(line).contains(QChar::ReplacementCharacter))
+    if (!ascii && QString::fromUtf8(line).contains(QChar::ReplacementCharacter))
         return false;
     const auto trimmed = line.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#'))
@@ -152,16 +154,51 @@ QString sectionOf(const QByteArray &line)
                                                             : QString{};
 }
 
-// The key a line sets, with its section, as QSettings would merge it: the lines of a section
-// named twice are one group.
-QByteArray setKey(const QByteArray &line, const QString &section)
+// The group of a section's keys as QSettings merges them: the lines of a section named twice
+// are one group, and "General" is none.
+QByteArray groupOf(const QString &section)
+{
+    return section == QLatin1String{"General"} ? QByteArray{} : section.toUtf8();
+}
+
+// The key a line sets, with its group.
+QByteArray setKey(const QByteArray &line, const QByteArray &group)
 {
     const auto trimmed = line.trimmed();
     const auto equals = trimmed.indexOf('=');
     if (equals <= 0 || trimmed.startsWith(';') || trimmed.startsWith('#') || trimmed.startsWith('['))
         return {};
-    const auto group = section == QLatin1String{"General"} ? QByteArray{} : section.toUtf8();
     return group + '/' + trimmed.left(equals).trimmed();
+}
+
+// Whether anything of the file is damaged: a last line cut short, a line not as QSettings
+// writes it, a key set twice. One pass that copies no line, for the usual file, which is
+// whole: a file of the largest size accepted holds some 300,000 keys.
+bool holdsDamage(const QByteArray &bytes)
+{
+    QSet<QByteArray> keys;
+    QByteArray group;
+    for (int start = 0; start < bytes.size();) {
+        const auto end = bytes.indexOf('\n', start);
+        if (end < 0)
+            return true;
+        auto length = end - start;
+        if (length > 0 && bytes.at(end - 1) == '\r')
+            --length;
+        const auto line = QByteArray::fromRawData(bytes.constData() + start, length);
+        start = end + 1;
+        if (!isIntactLine(line))
+            return true;
+        if (const auto section = sectionOf(line); !section.isEmpty())
+            group = groupOf(section);
+        const auto key = setKey(line, group);
+        if (key.isEmpty())
+            continue;
+        if (keys.contains(key))
+            return true;
+        keys.insert(key);
+    }
+    return false;
 }
 
 // How often each key is set. QSettings keeps the last of a key set twice and never says so;
@@ -169,11 +206,11 @@ QByteArray setKey(const QByteArray &line, const QString &section)
 QHash<QByteArray, int> keyCounts(const QByteArray &bytes)
 {
     QHash<QByteArray, int> counts;
-    QString section;
+    QByteArray group;
     for (const auto &line : bytes.split('\n')) {
-        if (isSectionHeader(line) && !sectionOf(line).isEmpty())
-            section = sectionOf(line);
-        if (const auto key = setKey(line, section); !key.isEmpty())
+        if (const auto section = sectionOf(line); !section.isEmpty())
+            group = groupOf(section);
+        if (const auto key = setKey(line, group); !key.isEmpty())
             ++counts[key];
     }
     return counts;
@@ -271,6 +308,8 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
         return {};
     }
 
+    if (!holdsDamage(bytes))
+        return {};
     const auto counts = keyCounts(bytes);
     QByteArrayList intact;
     QStringList named;
@@ -305,7 +344,7 @@ std::optional<DamagedSettings> recoverDamagedSettings(const QLoggingCategory &ca
             continue;
         }
         // Neither value of a key set twice is kept; the lines around them are whole.
-        if (counts.value(setKey(line, section)) > 1) {
+        if (counts.value(setKey(line, groupOf(section))) > 1) {
             damaged = true;
             continue;
         }
