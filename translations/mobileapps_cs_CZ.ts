@@ -13685,6 +13685,14 @@ Zobrazuje ji model vestavěný v programu.</translation>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n další závada</numerusform>
+            <numerusform>%n další závady</numerusform>
+            <numerusform>%n dalších závad</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VehicleTypeWarningDialog</name>

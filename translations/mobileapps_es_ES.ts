@@ -13675,6 +13675,13 @@ La muestra el modelo integrado en el programa.</translation>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n problema más</numerusform>
+            <numerusform>%n problemas más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VehicleTypeWarningDialog</name>

@@ -13675,6 +13675,13 @@ Le modèle intégré au programme l&apos;affiche.</translation>
         <source>%1: %2 %3</source>
         <translation>%1 : %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n autre problème</numerusform>
+            <numerusform>%n autres problèmes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VehicleTypeWarningDialog</name>

@@ -13675,6 +13675,13 @@ Lo mostra il modello integrato nel programma.</translation>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n altro problema</numerusform>
+            <numerusform>%n altri problemi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VehicleTypeWarningDialog</name>

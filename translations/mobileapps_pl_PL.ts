@@ -13685,6 +13685,14 @@ Pokazuje ją model wbudowany w program.</translation>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more issue(s)</source>
+        <translation>
+            <numerusform>%n kolejny problem</numerusform>
+            <numerusform>%n kolejne problemy</numerusform>
+            <numerusform>%n kolejnych problemów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>VehicleTypeWarningDialog</name>

@@ -343,10 +343,13 @@ DiagnosticsWindow {
         }
     }
 
+    // Over the floating actions: a popup taller than the room beside them (a small window)
+    // would have its last rows under the buttons. A click anywhere closes it.
     VehicleParameterInfoOverlay {
         id: parameterInfoOverlay
         objectName: "parameterInfoOverlay"
         anchors.fill: scope
+        z: window.floatingButtonLayer + 1
         screen: vehicleParameters
     }
 

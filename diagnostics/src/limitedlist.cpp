@@ -1,5 +1,7 @@
 #include "limitedlist.h"
 
+#include <algorithm>
+
 namespace Diagnostics {
 
 void LimitedList::setMaximumRowCount(int count)
@@ -9,6 +11,16 @@ void LimitedList::setMaximumRowCount(int count)
     m_maximumRowCount = count;
     invalidateFilter();
     emit maximumRowCountChanged(count);
+}
+
+void LimitedList::setFirstRow(int row)
+{
+    row = std::max(0, row);
+    if (row == m_firstRow)
+        return;
+    m_firstRow = row;
+    invalidateFilter();
+    emit firstRowChanged(row);
 }
 
 void LimitedList::setSourceModel(QAbstractItemModel *model)
@@ -34,7 +46,9 @@ bool LimitedList::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParen
 {
     if (sourceParent.isValid())
         return false;
-    return m_maximumRowCount < 0 || m_maximumRowCount > sourceRow;
+    if (sourceRow < m_firstRow)
+        return false;
+    return m_maximumRowCount < 0 || m_maximumRowCount > sourceRow - m_firstRow;
 }
 
 } // namespace Diagnostics

@@ -51,6 +51,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtPlugin>
@@ -953,22 +954,48 @@ void DiagnosticsShellTest::issueCellsLeaveOneFree()
     };
     QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), std::min(4, cells(vehicleStatus())));
 
-    // Room for three cells in one column: two buttons and the free cell.
+    // Room for three cells in one column: one issue, the cell that tells of the others, and
+    // the free cell. The others are a click away, page by page, the most urgent first.
     const auto issueArea = itemProperty(vehicleStatus(), "issueArea");
     const auto cellHeight = vehicleStatus()->property("cellHeight").toReal();
     QQmlProperty::write(vehicleStatus(), QStringLiteral("height"), issueArea->y() + 3.5 * cellHeight);
     QCOMPARE(vehicleStatus()->property("columns").toInt(), 1);
     QCOMPARE(vehicleStatus()->property("rows").toInt(), 3);
-    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 2);
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 1);
+    const auto more = findItem(vehicleStatus(), QStringLiteral("moreIssuesCell"));
+    QVERIFY(more && more->isVisible());
+    QCOMPARE(findItem(more, QStringLiteral("moreIssuesLabel"))->property("text").toString(), QStringLiteral("3 more issues"));
     screenshot(QStringLiteral("overview-cells-limited"));
+    // Each cell takes its own clicks, the one beside the cell that tells of more too.
+    QmlAnimations::waitUntilStill();
+    const auto taken = ScreenAudit::unreachableControls(ScreenAudit::Scene{window()}, vehicleStatus());
+    QVERIFY2(taken.isEmpty(), qPrintable(taken.join(QLatin1Char('\n'))));
 
-    // The most urgent first: the failing ones.
-    QStringList labels;
-    for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
-        const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
-        labels.append(itemProperty<OrvoControl::KnownIssue>(action, "issue")->label());
+    const auto shownLabels = [this] {
+        QStringList labels;
+        for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+            const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
+            labels.append(itemProperty<OrvoControl::KnownIssue>(action, "issue")->label());
+        }
+        return labels;
+    };
+    QStringList pages;
+    for (int page = 0; page < 4; ++page) {
+        QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 1);
+        pages += shownLabels();
+        QVERIFY(more->isVisible());
+        clickItem(more);
     }
-    QCOMPARE(labels, (QStringList{"Valve undercurrent", "Body raised while driving"}));
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages.mid(0, 2), (QStringList{"Valve undercurrent", "Body raised while driving"}));
+    QCOMPARE(QSet<QString>(pages.cbegin(), pages.cend()).size(), 4);
+    // After the last page, the first again.
+    QTRY_COMPARE(shownLabels(), QStringList{pages.first()});
+
+    // With room for all, every issue shows and nothing tells of more.
+    QQmlProperty::write(vehicleStatus(), QStringLiteral("height"), issueArea->y() + 6.5 * cellHeight);
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 4);
+    QVERIFY(!more->isVisible());
 }
 
 void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide_data()

@@ -31,6 +31,7 @@
 #include "webservicetesting.h"
 #include "programsignin.h"
 #include "windowtesting.h"
+#include "screenaudit.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ const auto EquipmentId = QStringLiteral("4711");
 const QString Lock{QChar{0xF023}};
 const QString Cloud{QLatin1Char{'n'}};
 // ValkornMobile::Status
-enum { Inactive = 1, Good = 2, Notify = 3, Failing = 5 };
+enum { Inactive = 1, Good = 2, NotifyStatus = 3, Failing = 5 };
 
 ProfileService *profile()
 {
@@ -129,6 +130,19 @@ QJsonObject cloudParameter(const QString &description, int id, const char *type,
             {QStringLiteral("data"), QString::fromLatin1(data.toBase64())}};
 }
 
+// Lets the window be made smaller than its least size; its size and least size come back
+// when the guard goes.
+auto freeWindowSize(QQuickWindow *window)
+{
+    const auto size = window->size();
+    const auto minimum = window->minimumSize();
+    window->setMinimumSize({0, 0});
+    return qScopeGuard([window, size, minimum] {
+        window->setMinimumSize(minimum);
+        window->resize(size);
+    });
+}
+
 QJsonObject cloudReply(const QJsonArray &parameters)
 {
     return {{QStringLiteral("equipmentId"), EquipmentId},
@@ -155,6 +169,7 @@ private slots:
     void editingMarksTheRow_data();
     void editingMarksTheRow();
     void popupChoosesTheDefault();
+    void popupStaysClearOfTheActions();
     void legendExplainsTheMarks();
     void rolesLockTheFields();
     void changedEquipmentIdNeedsConfirmation();
@@ -522,6 +537,55 @@ void ParameterScreenTest::popupChoosesTheDefault()
     QVERIFY(!findItem(itemProperty(overlay, "currentPopup"), QStringLiteral("identifier"))->isVisible());
 }
 
+// In the smallest window, the popup of every row a user can open it on stands clear of the
+// window's floating actions, the rows at the foot of the screen beside them included.
+void ParameterScreenTest::popupStaysClearOfTheActions()
+{
+    const auto restore = freeWindowSize(window());
+    window()->resize(720, 470);
+    QTRY_COMPARE(window()->size(), QSize(720, 470));
+    QmlAnimations::waitUntilStill();
+
+    QList<QQuickItem *> buttons;
+    QQmlListReference actions{screen(), "floatingActions"};
+    for (int i = 0; i < actions.count(); ++i) {
+        const auto button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(actions.at(i))}).value<QQuickItem *>();
+        if (button && button->isVisible())
+            buttons << button;
+    }
+    QVERIFY(!buttons.isEmpty());
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF{0, 0, item->width(), item->height()}); };
+    qreal actionsTop = window()->height();
+    for (const auto button : std::as_const(buttons))
+        actionsTop = std::min(actionsTop, sceneRect(button).top());
+
+    const auto overlay = itemProperty(window(), "parameterInfoOverlay");
+    QStringList covered;
+    int besideActions = 0;
+    int opened = 0;
+    for (const auto row : parameterRows()) {
+        if (!row->isVisible() || row->property("readOnly").toBool() || !editorItemOf(row))
+            continue;
+        editorItemOf(row)->forceActiveFocus();
+        QTRY_VERIFY(overlay->property("popupVisible").toBool() && itemProperty(itemProperty(overlay, "currentPopup"), "row") == row);
+        QmlAnimations::waitUntilStill();
+        const auto popup = itemProperty(overlay, "currentPopup");
+        ++opened;
+        // Where the popup would meet the actions, had it stood at its row's height.
+        if (sceneRect(row).top() + popup->height() > actionsTop)
+            ++besideActions;
+        for (const auto &cover : ScreenAudit::coveredTexts(ScreenAudit::Scene{window()})) {
+            if (!cover.fault.isEmpty() && popup->isAncestorOf(cover.item))
+                covered << parameterOf(row)->title() + QStringLiteral(": ") + cover.fault;
+        }
+    }
+    QVERIFY(opened > 0);
+    QVERIFY2(besideActions > 0, "no row stands low enough to meet the actions");
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+    screenshot(QStringLiteral("parameters-popup-small"));
+    overlay->setProperty("helpRequested", false);
+}
+
 void ParameterScreenTest::legendExplainsTheMarks()
 {
     const auto legend = findItem(screen(), QStringLiteral("parameterLegend"));
@@ -582,7 +646,7 @@ void ParameterScreenTest::changedEquipmentIdNeedsConfirmation()
     };
     QVERIFY(!required());
     typeInto(equipment, QStringLiteral("E-9999"));
-    QTRY_COMPARE(markOf(equipment)->property("status").toInt(), int{Notify});
+    QTRY_COMPARE(markOf(equipment)->property("status").toInt(), int{NotifyStatus});
     QCOMPARE(markOf(equipment)->property("symbol").toString(), QString{QChar{0xF071}});
     QCOMPARE(required(), editorOf(equipment));
     screenshot(QStringLiteral("parameters-confirmation"));
@@ -702,16 +766,11 @@ void ParameterScreenTest::headingsStayWithTheirFirstRow()
     view->setProperty("contentX", 0);
     const auto help = findItem(screen(), QStringLiteral("helpButton"));
     QVERIFY(help);
-    const auto size = window()->size();
-    const auto minimum = window()->minimumSize();
-    const auto restore = qScopeGuard([this, size, minimum] {
-        window()->setMinimumSize(minimum);
-        window()->resize(size);
-    });
-    window()->setMinimumSize({0, 0});
+    const auto width = window()->width();
+    const auto restore = freeWindowSize(window());
     int columnStarts = 0;
     for (int height = 560; height <= 900; height += 17) {
-        window()->resize(size.width(), height);
+        window()->resize(width, height);
         QTRY_COMPARE(window()->height(), height);
         QmlAnimations::waitUntilStill();
         // In the rows' order, which the column layout keeps.
@@ -770,7 +829,7 @@ void ParameterScreenTest::cloudSetFillsTheEditors()
     QCOMPARE(call(editorOf(plate), "currentText").toString(), QStringLiteral("CLOUD 1"));
     QCOMPARE(parameterOf(plate)->lastChange(), Parameter::ModifiedFromCloud);
     QCOMPARE(markOf(plate)->property("symbol").toString(), Cloud);
-    QCOMPARE(markOf(plate)->property("status").toInt(), int{Notify});
+    QCOMPARE(markOf(plate)->property("status").toInt(), int{NotifyStatus});
 
     const auto message = dialog->property("message").toString();
     QVERIFY2(message.contains(QStringLiteral("<li>&lt;b&gt;Bold&lt;/b&gt;&lt;img src=&quot;x.png&quot;&gt; (0x777777)</li>")),

@@ -815,8 +815,9 @@ inline QVector<Cover> coveredTexts(const Scene &scene)
 // it (a panel over a screen's button, even where it draws nothing there; a neighbour's
 // wider touch area over a row). The parts of one control meet within a few levels of the
 // tree; a layer over the whole of the part both lie in (a dialog's veil, a bar's area that
-// takes the keyboard and lets the press through) is that part's own design.
-inline QStringList unreachableControls(const Scene &scene)
+// takes the keyboard and lets the press through) is that part's own design. With `within`,
+// only the controls inside that item are judged.
+inline QStringList unreachableControls(const Scene &scene, const QQuickItem *within = nullptr)
 {
     constexpr int ControlDepth = 3;
     const auto &order = scene.order;
@@ -825,7 +826,8 @@ inline QStringList unreachableControls(const Scene &scene)
     QStringList faults;
     for (const auto item : std::as_const(order)) {
         if (!item->inherits("QQuickMouseArea") || !item->isEnabled() || !item->property("enabled").toBool()
-            || !(item->acceptedMouseButtons() & Qt::LeftButton) || effectiveOpacity(item) < 0.5 || isDecoration(item))
+            || !(item->acceptedMouseButtons() & Qt::LeftButton) || effectiveOpacity(item) < 0.5 || isDecoration(item)
+            || (within && !within->isAncestorOf(item)))
             continue;
         const auto rect = visibleRect(item, QRectF{0, 0, item->width(), item->height()});
         if (rect.width() < 4 || rect.height() < 4)

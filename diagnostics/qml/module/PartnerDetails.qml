@@ -117,11 +117,15 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: spr(8)
 
-                ImageBase {
+                // The pictures are white line drawings: drawn as they are, they faded into the
+                // bright card. In the text's colour they stand out in either look.
+                ColorizedImage {
+                    objectName: "contactMark"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: imageSize
-                    height: imageSize
-                    imageSize: inch(0.18)
+                    width: inch(0.18)
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    color: interfaceStyle.textColor
                     source: asset(modelData.icon)
                 }
                 TextBase {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import Valkorn.Mobile 1.0
 
 // The layer over the parameter screen that holds the information popup of the focused
@@ -65,13 +66,59 @@ Item {
                && (popup.row.editorFocused || popup.activeFocus)
     }
 
+    // Where the window's floating actions stand over the screen, in this layer's coordinates:
+    // a popup beside a row at the foot of the screen would have its last rows under them.
+    // The window's sizes of its action column are read so that the places follow the column
+    // as it slides and widens.
+    function _actionAreas() {
+        const window = Window.window
+        const areas = []
+        if (!window || !screen || typeof window.buttonForFloatingAction !== "function")
+            return areas
+        bindingHint(window.floatingActionWidth, window.floatingActionHeight, window.floatingActionMarginBottom,
+                    window.width, window.height)
+        const actions = screen.floatingActions || []
+        for (let i = 0; i < actions.length; ++i) {
+            const button = window.buttonForFloatingAction(actions[i])
+            if (button && button.visible && button.opacity > 0)
+                areas.push(overlay.mapFromItem(button, 0, 0, button.width, button.height))
+        }
+        return areas
+    }
+
+    function _besideActions(x, width, area) {
+        return x < area.x + area.width && x + width > area.x
+    }
+
+    // The popup's foot where it would meet an action's head, the layer's foot elsewhere.
+    function _bottomAt(x, width, areas) {
+        let bottom = overlay.height
+        for (let i = 0; i < areas.length; ++i) {
+            if (_besideActions(x, width, areas[i]))
+                bottom = Math.min(bottom, areas[i].y - _actionGap)
+        }
+        return bottom
+    }
+
+    readonly property real _actionGap: spr(8)
+
     function _popupX(popup) {
         if (!popup.row || !popup.row.editor)
             return 0
         bindingHint(screen ? screen.contentBindingHint() : 0)
         const editor = popup.row.editor
         const right = overlay.mapFromItem(editor, editor.width + 8, 0).x
-        return Math.max(0, Math.min(right, overlay.width - popup.width))
+        const x = Math.max(0, Math.min(right, overlay.width - popup.width))
+        // Too tall for the room above the actions: it stands left of them instead.
+        const areas = _actionAreas()
+        if (popup.height <= _bottomAt(x, popup.width, areas))
+            return x
+        let left = x
+        for (let i = 0; i < areas.length; ++i) {
+            if (_besideActions(left, popup.width, areas[i]))
+                left = areas[i].x - _actionGap - popup.width
+        }
+        return Math.max(0, left)
     }
 
     function _popupY(popup) {
@@ -79,6 +126,7 @@ Item {
             return 0
         bindingHint(screen ? screen.contentBindingHint() : 0)
         const top = overlay.mapFromItem(popup.row, 0, 0).y
-        return Math.max(0, Math.min(top, overlay.height - popup.height))
+        const bottom = _bottomAt(_popupX(popup), popup.width, _actionAreas())
+        return Math.max(0, Math.min(top, bottom - popup.height))
     }
 }

@@ -26,6 +26,9 @@ FocusScope {
     readonly property real _issueButtonSize: spr(27.2)
     readonly property real _labelWidth: width / columns - _issueButtonSize - spr(6)
     readonly property bool _twoLineLabels: {
+        // The cell that tells of issues not shown, with the most it could tell of.
+        if (Math.ceil(moreMetrics.advanceWidth) + 1 > _labelWidth)
+            return true
         for (let i = 0; i < labelMetrics.count; ++i) {
             const metrics = labelMetrics.objectAt(i)
             // A pixel to spare: the label's own layout may round up where the measure did not.
@@ -70,15 +73,22 @@ FocusScope {
         return _(qsTr("%1: %2 %3")).arg(sensor.label).arg(text).arg(sensor.unit)
     }
 
+    function moreText(count) {
+        return _(qsTr("%n more issue(s)", "", count))
+    }
+
     function issueButton(index) {
+        if (index === issueCount && moreCell.visible)
+            return moreCell.button
         const cell = issueRepeater.itemAt(index)
         return cell ? cell.button : null
     }
 
     function _focusButton(index) {
-        if (issueCount === 0)
+        const count = issueCount + (moreCell.visible ? 1 : 0)
+        if (count === 0)
             return
-        currentFocusIndex = (index + issueCount) % issueCount
+        currentFocusIndex = (index + count) % count
         const button = issueButton(currentFocusIndex)
         if (button)
             button.forceActiveFocus()
@@ -202,11 +212,34 @@ FocusScope {
             id: labelFont
             visible: false
         }
+        TextMetrics {
+            id: moreMetrics
+            font: labelFont.font
+            text: issueArea.total > 1 ? panel.moreText(issueArea.total) : ""
+        }
+        // One cell stays free for the floating action button. When the issues do not fit, the
+        // last cell says how many are not shown and pages on to them, back to the first page
+        // after the last.
+        readonly property int capacity: Math.max(0, panel.columns * panel.rows - 1)
+        readonly property int total: panel.connected ? labelMetrics.count : 0
+        readonly property bool paged: total > capacity && capacity > 1
+        readonly property int pageSize: paged ? capacity - 1 : capacity
+        property int page: 0
+        readonly property int firstShown: paged ? Math.min(page * pageSize, Math.max(0, total - 1)) : 0
+        readonly property int hiddenCount: paged ? total - issueRepeater.count : Math.max(0, total - capacity)
+
+        function nextPage() {
+            page = firstShown + pageSize >= total ? 0 : page + 1
+        }
+
+        onPagedChanged: page = 0
+        onPageSizeChanged: page = 0
+
         LimitedList {
             id: shownIssues
             sourceModel: urgentIssues
-            // One cell stays free for the floating action button.
-            maximumRowCount: Math.max(0, panel.columns * panel.rows - 1)
+            maximumRowCount: issueArea.pageSize
+            firstRow: issueArea.firstShown
         }
 
         Flow {
@@ -251,6 +284,53 @@ FocusScope {
                         anchors.fill: parent
                         onClicked: actionButton.action.trigger(actionButton)
                     }
+                }
+            }
+
+            Item {
+                id: moreCell
+                objectName: "moreIssuesCell"
+                readonly property alias button: moreButton
+                visible: issueArea.hiddenCount > 0 && issueArea.paged
+                width: panel.width / panel.columns
+                height: panel.cellHeight
+
+                // As large as an issue's button: a larger one reached into the cell above
+                // and took the clicks meant for that issue.
+                FloatingActionButton {
+                    id: moreButton
+                    objectName: "moreIssuesButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    labelVisible: false
+                    touchSize: panel.cellHeight
+                    action: FloatingAction {
+                        text: moreLabel.text
+                        iconSource: "fas:chevronRight"
+                        iconColor: interfaceStyle.textColor
+                        color: "transparent"
+                        borderColor: modifyAlpha(interfaceStyle.textColor, 0.75)
+                        borderWidth: inch(0.005)
+                        buttonSize: panel._issueButtonSize
+                        iconSize: spr(14)
+                        elevation: 0
+                        onTriggered: issueArea.nextPage()
+                    }
+                }
+
+                VehicleStatusIssueLabel {
+                    id: moreLabel
+                    objectName: "moreIssuesLabel"
+                    anchors.left: moreButton.right
+                    anchors.leftMargin: spr(6)
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: panel.moreText(issueArea.hiddenCount)
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: moreButton.action.trigger(moreButton)
                 }
             }
         }

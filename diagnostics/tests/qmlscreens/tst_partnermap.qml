@@ -3,6 +3,7 @@ import QtTest 1.2
 import QtPositioning 5.15
 import Valkorn.Mobile 1.0
 import Valkorn.Diagnostics 1.0
+import "contrast.js" as Contrast
 
 // The partner map over the built-in partner list, drawn by the offline map provider: pins by
 // category around the fixed and a reported position, selection, distances, and the partner
@@ -304,6 +305,46 @@ TestCase {
         compare(findChild(card, "partnerAddress").text, "Industriering 4\nDE-80939 Muenchen")
         waitForStatusText()
         save("selected-" + data.tag.replace(" ", "-"))
+    }
+
+    // The card's marks for calling, mailing and visiting stand out from the card by 3:1 as
+    // drawn, in either look.
+    function test_contactMarksStandOut() {
+        showMap()
+        const pin = pinNamed("Auflieger Service Sued KG")
+        const touch = findChild(pin, "pinTouchArea")
+        mouseClick(touch, touch.width / 2, touch.height / 2)
+        const card = findChild(screen, "selectedPartner")
+        tryVerify(function () { return card.visible }, 3000, "no card of the selected partner")
+        const faults = []
+        let judged = 0
+        try {
+            for (const style of ["dark", "bright"]) {
+                SettingsService.interfaceStyleId = style
+                tryVerify(function () { return Qt.colorEqual(window.color, window.interfaceStyle.windowBackgroundColor) }, 3000)
+                waitForRendering(window.contentItem)
+                const image = grabImage(window.contentItem)
+                for (const name of ["callAction", "emailAction", "websiteAction"]) {
+                    const action = findChild(card, name)
+                    if (!action.visible)
+                        continue
+                    // The picture leads the action's row.
+                    const mark = action.children[0].children[0]
+                    const rect = mark.mapToItem(null, 0, 0, mark.width, mark.height)
+                    // The card beside the mark, in its left padding.
+                    const ground = image.pixel(rect.x - 4, rect.y + rect.height / 2)
+                    const shown = Contrast.drawnContrast(image, rect, ground)
+                    ++judged
+                    if (shown < 3)
+                        faults.push("%1, %2: %3 < 3".arg(style).arg(name).arg(shown.toFixed(2)))
+                }
+                save("contact-marks-" + style)
+            }
+        } finally {
+            SettingsService.interfaceStyleId = ""
+        }
+        verify(judged >= 2, "no contact mark shown")
+        verify(faults.length === 0, "\n" + faults.join("\n"))
     }
 
     function test_partnerListOpensTheWebSite() {

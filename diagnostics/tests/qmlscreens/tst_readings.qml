@@ -3,6 +3,7 @@ import QtTest 1.2
 import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.Diagnostics 1.0
+import "contrast.js" as Contrast
 
 // The readings' pages and the checklist over bodies of the test's own, filtered through the
 // window's filter text.
@@ -99,28 +100,6 @@ TestCase {
         return Qt.rect(x, scene.y, width, Math.min(item.contentHeight, item.height))
     }
 
-    // What anti-aliasing leaves of a colour where the strokes are: the contrast that the
-    // strongest tenth of the drawn pixels in the rectangle reach against the ground (every
-    // second pixel: the strokes are wider than that, and reading pixels is slow).
-    function drawnContrast(image, rect, ground) {
-        const luminance = function (colour) {
-            const channel = function (value) { return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4) }
-            return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b)
-        }
-        const groundLuminance = luminance(ground)
-        const ratios = []
-        for (let y = Math.ceil(rect.y); y < rect.y + rect.height - 1; y += 2) {
-            for (let x = Math.ceil(rect.x); x < rect.x + rect.width - 1; x += 2) {
-                const l = luminance(image.pixel(x, y))
-                const r = (Math.max(l, groundLuminance) + 0.05) / (Math.min(l, groundLuminance) + 0.05)
-                if (r > 1.15)
-                    ratios.push(r)
-            }
-        }
-        ratios.sort(function (a, b) { return a - b })
-        return ratios.length > 0 ? ratios[Math.floor(0.9 * (ratios.length - 1))] : 1
-    }
-
     // The rows in a status colour read as drawn, in the program's text size and both styles:
     // their texts 4.5:1 and their status marks 3:1 on the glyphs, not only by their colours.
     function test_statusRowsReadAsDrawn() {
@@ -162,7 +141,7 @@ TestCase {
                         parts.push({name: "value", item: row.valueItem, least: 4.5})
                     parts.push({name: "mark", item: findAll(row, "statusMark")[0], least: 3})
                     for (const part of parts) {
-                        const shown = drawnContrast(image, lettersRect(part.item), ground)
+                        const shown = Contrast.drawnContrast(image, lettersRect(part.item), ground)
                         if (shown < part.least)
                             faults.push("%1, %2 of \"%3\": %4 < %5".arg(style).arg(part.name).arg(row.caption)
                                         .arg(shown.toFixed(2)).arg(part.least))

@@ -64,6 +64,25 @@ MouseArea {
         listView.currentIndex = isCurrentItem ? -1 : model.index
     }
 
+    // A word of the title longer than the room beside the action (a narrow window, a long
+    // compound word) would run on under the action: the action goes below the title then,
+    // and the title takes the row's width.
+    readonly property real _titleWidthBesideAction: width - 2 * horizontalMargins - icon.width
+                                                    - (actionItem ? actionItem.width : 0) - 2 * mainRow.spacing
+    readonly property real _longestTitleWord: {
+        let longest = 0
+        const words = String(title).split(/\s+/)
+        for (let i = 0; i < words.length; ++i)
+            longest = Math.max(longest, titleMetrics.advanceWidth(words[i]))
+        return longest
+    }
+    readonly property bool _actionBelowTitle: !!actionLoader.item && _longestTitleWord > _titleWidthBesideAction
+
+    FontMetrics {
+        id: titleMetrics
+        font: titleLabel.font
+    }
+
     Row {
         id: mainRow
         x: row.horizontalMargins
@@ -77,18 +96,32 @@ MouseArea {
             expansionProgress: row.expansionProgress
         }
 
-        TextBase {
-            id: titleLabel
-            width: mainRow.width - icon.width - actionLoader.width - 2 * mainRow.spacing
-            height: Math.max(implicitHeight, icon.height)
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-        }
+        Column {
+            id: titleColumn
+            spacing: row.mainColumnSpacing
 
-        Loader {
-            id: actionLoader
-            anchors.verticalCenter: icon.verticalCenter
+            TextBase {
+                id: titleLabel
+                width: row._actionBelowTitle ? mainRow.width - icon.width - mainRow.spacing : row._titleWidthBesideAction
+                height: Math.max(implicitHeight, icon.height)
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+            }
+
+            // The room the action takes below the title.
+            Item {
+                width: 1
+                height: row._actionBelowTitle ? actionLoader.height : 0
+                visible: row._actionBelowTitle
+            }
         }
+    }
+
+    Loader {
+        id: actionLoader
+        x: mainRow.x + mainRow.width - width
+        y: row._actionBelowTitle ? mainRow.y + titleLabel.height + titleColumn.spacing
+                                 : mainRow.y + (icon.height - height) / 2
     }
 
     Rectangle {

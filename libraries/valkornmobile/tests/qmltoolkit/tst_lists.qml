@@ -193,4 +193,44 @@ TestCase {
         mouseClick(other, 20, 20)
         compare(view.currentIndex, -1)
     }
+
+    // A row's title never runs under the row's action: a word too long for the room beside it
+    // puts the action below the title, and the title stays whole in its own width.
+    function test_titleKeepsClearOfTheAction_data() {
+        return [
+            {tag: "short words beside", title: "Is the lock open?", below: false},
+            {tag: "long compound word", title: "Is the front Containerverriegelungsanzeige open?", below: true},
+            {tag: "one long word", title: "Containerverriegelungsanzeigeleuchte", below: true},
+        ]
+    }
+
+    function test_titleKeepsClearOfTheAction(data) {
+        const view = window.create("ValkornListView { width: 240; height: 400; model: 1\n"
+                                   + "delegate: ListViewRow { required property int index; title: \"" + data.title + "\"\n"
+                                   + "actionDelegate: ValkornSwitch {} } }")
+        tryVerify(function () { return view.itemAtIndex(0) !== null && view.itemAtIndex(0).actionItem !== null }, 20000)
+        const row = view.itemAtIndex(0)
+        const action = row.actionItem
+        const title = findTitle(row, data.title)
+        verify(title)
+        // The title's box, and beyond it the letters that run out of it.
+        const letters = title.mapToItem(row, 0, 0, Math.max(title.contentWidth, title.width), title.height)
+        const control = action.mapToItem(row, 0, 0, action.width, action.height)
+        const below = letters.y + letters.height <= control.y + 0.5
+        verify(letters.x + letters.width <= control.x + 0.5 || below, "the title " + letters + " runs under the action " + control)
+        compare(below, data.below, "the title " + letters + ", the action " + control)
+        verify(control.x + control.width <= row.width + 0.5 && control.y + control.height <= row.height + 0.5,
+               "the action " + control + " lies outside its row " + row.width + "x" + row.height)
+    }
+
+    function findTitle(item, text) {
+        if (item.text === text)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findTitle(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
 }
