@@ -288,14 +288,20 @@ public:
         // The pointer rests outside the window: where the last click left it, it would show
         // a control's hover state that the judged screen does not have.
         QTest::mouseMove(window(), QPoint{-1, -1});
-        const auto moving = ScreenAudit::waitForRest(window(), [] {
+        const auto changing = [] {
             return navigator()->transitionActive() ? QStringLiteral("the screens change over") : QString{};
-        });
+        };
+        const auto moving = ScreenAudit::waitForRest(window(), changing);
         QStringList faults;
         if (!moving.isEmpty())
             faults.append(QStringLiteral("the window does not come to rest: ") + moving);
         const auto frame = window()->grabWindow();
         faults += ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(ProgramWindow::sideBar(window()));
+        faults += ScreenAudit::unreadableCutTexts(window(), [this, &changing, &faults] {
+            const auto still = ScreenAudit::waitForRest(window(), changing);
+            if (!still.isEmpty())
+                faults.append(QStringLiteral("the window does not come to rest after a click on a cut text: ") + still);
+        });
         const auto shownLanguage = language();
         if (shownLanguage != QLatin1String("en_US")) {
             for (const auto &text : foreignTexts(window(), m_catalogues, shownLanguage))

@@ -432,7 +432,9 @@ void CanViewerScreensTest::framesSortByColumnAndFilterByName()
     QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
     typeText(window(), QStringLiteral("Tacho"));
     QTRY_COMPARE(shownFrameIds(), QList<quint32>{0x18FEE6EE});
-    QVERIFY(shownItems(framesScreen(), QStringLiteral("frameNames")).first()->property("text").toString().contains("TD_Tacho"));
+    const auto names = shownItems(framesScreen(), QStringLiteral("frameName"));
+    QVERIFY(std::any_of(names.cbegin(), names.cend(),
+                        [](const QQuickItem *name) { return name->property("text").toString().contains("TD_Tacho"); }));
     screenshot(QStringLiteral("09-frames-filtered"));
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_COMPARE(shownFrameIds().size(), trace.size());

@@ -2,8 +2,9 @@
 
 // What a user sees of a window, judged on the window as it is drawn rather than on lists of
 // colours, once it has come to rest: every shown text and mark against what is drawn right
-// beside it, on the pixels the frame holds for it; texts cut short with an ellipsis, cut at
-// the edge of their view or hidden in part, and different texts that read the same so cut;
+// beside it, on the pixels the frame holds for it; texts cut short with an ellipsis that a
+// click does not show whole, cut at the edge of their view or hidden in part, broken inside a
+// word or a number, and different texts that read the same so cut;
 // texts that another item is drawn over, typed texts that run out of their field, views that
 // hide content without a scroll indicator, and controls whose clicks another part of the
 // window takes. The window's items are walked in the order the scene graph paints them, so
@@ -11,6 +12,7 @@
 // left out.
 
 #include <QtQuick/private/qquickrectangle_p.h>
+#include <QtQuick/private/qquicktextdocument_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
@@ -23,7 +25,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QSet>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
@@ -182,7 +188,9 @@ inline void paintOrder(QQuickItem *item, QVector<QQuickItem *> &order)
 
 inline QString describe(const QQuickItem *item)
 {
-    const auto text = shownText(item);
+    auto text = shownText(item);
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText().trimmed();
     if (!text.isEmpty() && !isMark(item))
         return QLatin1Char('"') + text.left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('"');
     QString path;
@@ -527,17 +535,6 @@ inline QStringList contrastFaults(const Scene &scene, const QImage &frame,
     return faults;
 }
 
-// Texts cut short with an ellipsis, or at their last line.
-inline QStringList elidedTexts(const Scene &scene)
-{
-    QStringList faults;
-    for (const auto item : scene.shown) {
-        if (item->property("truncated").toBool())
-            faults.append(QStringLiteral("%1 is cut short").arg(describe(item)));
-    }
-    return faults;
-}
-
 // Texts that show a script's word for a value that is not there ("unknown: undefined",
 // "NaN %") where the reader should see the value missing in the language shown.
 inline QStringList scriptValueTexts(const Scene &scene)
@@ -548,6 +545,89 @@ inline QStringList scriptValueTexts(const Scene &scene)
         const auto text = shownText(item);
         if (const auto match = scriptWord.match(text); match.hasMatch())
             faults.append(QStringLiteral("%1 shows \"%2\" for a value: \"%3\"").arg(describe(item), match.captured(1), text));
+    }
+    return faults;
+}
+
+// The document a rich text is laid out in, laid out to its end (the document lays its
+// blocks out only as far as it was asked to); null for other texts.
+inline const QTextDocument *richDocument(QQuickText *text)
+{
+    const auto d = QQuickTextPrivate::get(text);
+    if (!d->richText || !d->extra.isAllocated() || !d->extra->doc)
+        return nullptr;
+    const QTextDocument *document = d->extra->doc;
+    document->documentLayout()->documentSize();
+    return document;
+}
+
+// The layouts a text's lines are set in, each with its letters: a plain or styled text's
+// one, a rich text's one per block (whose layout reads its letters off the block).
+struct TextLayout
+{
+    const QTextLayout *layout;
+    QString letters;
+};
+
+inline QVector<TextLayout> textLayouts(QQuickText *text)
+{
+    QVector<TextLayout> layouts;
+    if (const auto document = richDocument(text)) {
+        for (auto block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.layout())
+                layouts.append({block.layout(), block.text()});
+        }
+    } else if (!QQuickTextPrivate::get(text)->richText) {
+        const auto &layout = QQuickTextPrivate::get(text)->layout;
+        layouts.append({&layout, layout.text()});
+    }
+    return layouts;
+}
+
+// Whether a line that ends at `at` of `letters` splits a word or a number: letters or digits
+// on both sides ("installi" | "ert"), or a number's mark between digits ("146/" | "23",
+// "20," | "3"). A break after a blank, a hyphen, or a soft hyphen (the hyphenation of a word
+// wider than its column) is where a reader expects one.
+inline bool splitsWord(const QString &letters, int at)
+{
+    if (at <= 0 || at >= letters.size())
+        return false;
+    const auto before = letters.at(at - 1);
+    const auto after = letters.at(at);
+    if (before.isSpace() || after.isSpace() || before == QChar::SoftHyphen)
+        return false;
+    if (before.isLetterOrNumber() && after.isLetterOrNumber())
+        return true;
+    const auto numberMark = [](QChar c) { return QStringLiteral(",./:-").contains(c); };
+    const auto digitAt = [&letters](int index) { return index >= 0 && index < letters.size() && letters.at(index).isDigit(); };
+    return (numberMark(before) && digitAt(at - 2) && after.isDigit()) || (before.isDigit() && numberMark(after) && digitAt(at + 1));
+}
+
+// Texts whose lines break inside a word or a number, so that one reads as two ("Renau" above
+// "lt", "146/2" above "3").
+inline QStringList brokenWords(const Scene &scene)
+{
+    QStringList faults;
+    for (const auto item : scene.shown) {
+        const auto text = qobject_cast<QQuickText *>(item);
+        if (!text || isMark(item))
+            continue;
+        for (const auto &[layout, letters] : textLayouts(text)) {
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const auto at = layout->lineAt(i).textStart();
+                if (!splitsWord(letters, at))
+                    continue;
+                auto wordStart = at - 1;
+                while (wordStart > 0 && !letters.at(wordStart - 1).isSpace())
+                    --wordStart;
+                auto wordEnd = at;
+                while (wordEnd < letters.size() && !letters.at(wordEnd).isSpace())
+                    ++wordEnd;
+                faults.append(QStringLiteral("%1 breaks \"%2\" across its lines after \"%3\"")
+                                      .arg(describe(item), letters.mid(wordStart, wordEnd - wordStart),
+                                           letters.mid(wordStart, at - wordStart)));
+            }
+        }
     }
     return faults;
 }
@@ -583,20 +663,24 @@ inline Reading reading(QQuickItem *item)
         return result;
     }
     const auto d = QQuickTextPrivate::get(text);
-    if (d->richText) {
+    const auto document = richDocument(text);
+    if (d->richText && !document) {
         result.whole = QTextDocumentFragment::fromHtml(result.whole).toPlainText().trimmed();
         result.shown = result.whole;
         return result;
     }
-    if (d->styledText)
+    if (document)
+        result.whole = document->toPlainText().trimmed();
+    else if (d->styledText)
         result.whole = d->layout.text().trimmed();
     const auto view = visibleRect(item, item->boundingRect());
     // Where the layout's origin stands in the item: the laid-out lines' box is drawn at the
     // item's bounding rectangle.
-    const auto origin = item->boundingRect().topLeft() - d->layedOutTextRect.topLeft();
+    const auto itemOrigin = item->boundingRect().topLeft() - d->layedOutTextRect.topLeft();
     QStringList shownLines;
-    const auto readLayout = [&](const QTextLayout &layout, int lines) {
-        const auto letters = layout.text();
+    // A rich text's blocks each lay out their lines apart, at the block's place.
+    const auto readLayout = [&](const QTextLayout &layout, const QString &letters, int lines) {
+        const auto origin = itemOrigin + layout.position();
         for (int i = 0; i < lines && i < layout.lineCount(); ++i) {
             const auto line = layout.lineAt(i);
             if (line.textLength() <= 0)
@@ -623,14 +707,73 @@ inline Reading reading(QQuickItem *item)
             shownLines.append(part);
         }
     };
-    readLayout(d->layout, d->layout.lineCount());
+    for (const auto &[layout, letters] : textLayouts(text))
+        readLayout(*layout, letters, layout->lineCount());
     if (d->elideLayout && d->elideLayout->lineCount() > 0) {
-        readLayout(*d->elideLayout, d->elideLayout->lineCount());
+        readLayout(*d->elideLayout, d->elideLayout->text(), d->elideLayout->lineCount());
         result.elided = true;
     }
     result.elided = result.elided || text->truncated();
     result.shown = shownLines.join(QLatin1Char(' ')).trimmed();
     return result;
+}
+
+// Texts cut short with an ellipsis, or at their last line, where they stand in the window
+// and what they hold whole.
+struct CutText
+{
+    QString description;
+    QString whole;
+    QPointF middle;
+};
+
+inline QVector<CutText> elidedTexts(const Scene &scene)
+{
+    QVector<CutText> cut;
+    for (const auto item : scene.shown) {
+        if (item->property("truncated").toBool())
+            cut.append({describe(item), reading(item).whole, drawnRect(item).center()});
+    }
+    return cut;
+}
+
+// Whether the window shows `whole` in one text, with nothing of it cut.
+inline bool showsWhole(const Scene &scene, const QString &whole)
+{
+    const auto wanted = simplified(whole);
+    return std::any_of(scene.shown.cbegin(), scene.shown.cend(), [&wanted](QQuickItem *item) {
+        if (isMark(item) || item->property("truncated").toBool())
+            return false;
+        const auto read = reading(item);
+        return !read.clipped && !read.hiddenLines && simplified(read.shown).contains(wanted);
+    });
+}
+
+// Texts cut short with an ellipsis that cannot be read whole: a click on one must show its
+// whole text (a row unfolding under it), and a second click puts the window back. `settle`
+// waits until the window has come to rest after a click.
+inline QStringList unreadableCutTexts(QQuickWindow *window, const std::function<void()> &settle)
+{
+    QStringList faults;
+    QSet<QString> tried;
+    for (const auto &cut : elidedTexts(Scene{window})) {
+        if (tried.contains(cut.whole))
+            continue;
+        tried.insert(cut.whole);
+        if (!WindowTesting::clickTakerAt(window->contentItem(), cut.middle)) {
+            faults.append(QStringLiteral("%1 is cut short, and nothing shows it whole").arg(cut.description));
+            continue;
+        }
+        QTest::mouseClick(window, Qt::LeftButton, {}, cut.middle.toPoint());
+        settle();
+        const auto shown = showsWhole(Scene{window}, cut.whole);
+        QTest::mouseClick(window, Qt::LeftButton, {}, cut.middle.toPoint());
+        settle();
+        if (!shown)
+            faults.append(QStringLiteral("%1 is cut short, and a click on it does not show \"%2\" whole")
+                                  .arg(cut.description, cut.whole));
+    }
+    return faults;
 }
 
 // Texts that are cut where nothing says so: letters beyond the edge of their view with no
@@ -888,9 +1031,9 @@ inline QStringList audit(QQuickWindow *window, const QImage &frame)
         if (!cover.fault.isEmpty())
             faults.append(cover.fault);
     }
-    faults += elidedTexts(scene);
     faults += scriptValueTexts(scene);
     faults += cutTexts(scene);
+    faults += brokenWords(scene);
     faults += overflowingInputs(scene);
     faults += indistinctTexts(scene);
     faults += hiddenContent(scene);

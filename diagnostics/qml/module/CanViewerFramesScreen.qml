@@ -65,6 +65,17 @@ ApplicationScreen {
                 + ownName + "</span>"
     }
 
+    // The names one by one, each with the comma that follows it: a name wider than its
+    // column is cut short on its own, and the others keep their place.
+    function nameParts(names, ownName) {
+        const parts = (names || []).map(function (name, i, all) {
+            return {"text": name + (i < all.length - 1 ? "," : ""), "own": false}
+        })
+        if (ownName)
+            parts.push({"text": ownName, "own": true})
+        return parts
+    }
+
     screenId: ScreenId.CanViewerFrames
     title: _(qsTr("CAN Viewer Frames"))
     filteringSupported: true
@@ -118,6 +129,10 @@ ApplicationScreen {
         readonly property real lineHeight: Math.ceil(Math.max(lightMetrics.ascent, monoMetrics.ascent)
                                                      + Math.max(lightMetrics.descent, monoMetrics.descent))
 
+        // The frame whose names show whole, by its identifier: the rows move as they are
+        // sorted and filtered.
+        property var unfoldedId: -1
+
         objectName: "frameList"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
@@ -139,7 +154,9 @@ ApplicationScreen {
             required property var vehicleMessageNames
             required property string valkornMessageName
             readonly property bool accepted: screen.isAccepted(vehicleMessageNames, valkornMessageName)
-            readonly property int lines: Math.max(1, Math.ceil(names.implicitHeight / frameList.lineHeight - 0.01))
+            readonly property bool unfolded: frameList.unfoldedId === messageId && names.cut
+            readonly property int lines: Math.max(1, Math.ceil(((unfolded ? wholeNames.implicitHeight : 0) + names.height)
+                                                               / frameList.lineHeight - 0.01))
 
             objectName: "frameRow"
             width: frameList.width
@@ -169,16 +186,61 @@ ApplicationScreen {
                 font: monoMetrics.font
                 text: frame.dataString.toUpperCase()
             }
-            TextBase {
+            // Names that do not fit their column end in an ellipsis; a click on the row
+            // shows them whole below it, across the row, and a second click folds them again.
+            Flow {
                 id: names
                 objectName: "frameNames"
+
+                readonly property bool cut: {
+                    for (let i = 0; i < nameRepeater.count; ++i) {
+                        const part = nameRepeater.itemAt(i)
+                        if (part && part.truncated)
+                            return true
+                    }
+                    return false
+                }
+
                 x: screen.columns[0].columnWidth + screen.columns[1].columnWidth + screen.columns[2].columnWidth
                    + screen.columnSpacing / 2
                 width: Math.max(0, frameList.width - x - screen.columnSpacing / 2)
+                spacing: Math.ceil(lightMetrics.advanceWidth(" "))
+
+                Repeater {
+                    id: nameRepeater
+                    model: screen.nameParts(frame.vehicleMessageNames, frame.valkornMessageName)
+                    delegate: TextBase {
+                        required property var modelData
+                        objectName: "frameName"
+                        width: Math.min(implicitWidth, names.width)
+                        height: frameList.lineHeight
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: lightMetrics.font.family
+                        font.pixelSize: lightMetrics.font.pixelSize
+                        font.weight: modelData.own ? Font.Normal : Font.Light
+                        textColor: modelData.own ? interfaceStyle.warningTextColor : interfaceStyle.textColor
+                        text: modelData.text
+                    }
+                }
+            }
+            TextBase {
+                id: wholeNames
+                objectName: "frameWholeNames"
+                x: screen.columnSpacing / 2
+                y: names.height
+                width: Math.max(0, frameList.width - screen.columnSpacing)
+                visible: frame.unfolded
                 font: lightMetrics.font
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
-                text: screen.namesText(frame.vehicleMessageNames, frame.valkornMessageName)
+                text: visible ? screen.namesText(frame.vehicleMessageNames, frame.valkornMessageName) : ""
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: names.cut || frame.unfolded
+                onClicked: frameList.unfoldedId = frame.unfolded ? -1 : frame.messageId
             }
         }
     }

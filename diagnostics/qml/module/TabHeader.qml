@@ -23,6 +23,21 @@ Item {
 
     signal headerClicked(int index)
 
+    // Where the window's controls and the status tags beside them begin and end, in the
+    // header's own coordinates: a title below them starts under their bottom edge, not under
+    // the buttons. A filter bar the screen does not offer is faded out and covers nothing.
+    readonly property var _controls: {
+        if (typeof windowControls === "undefined" || !windowControls)
+            return {"left": Infinity, "bottom": 0}
+        const place = windowControls.mapToItem(header, 0, 0, windowControls.width, windowControls.height)
+        // Followed: the header and the controls move with the window's size.
+        let left = place.x + (width > 0 && windowControls.x >= 0 && typeof filterBar !== "undefined" && filterBar
+                              && filterBar.opacity === 0 ? filterBar.width : 0)
+        if (typeof statusTags !== "undefined" && statusTags && statusTags.visible && statusTags.width > 0)
+            left = Math.min(left, statusTags.mapToItem(header, 0, 0).x)
+        return {"left": left, "bottom": place.y + place.height}
+    }
+
     readonly property real _accentWidth: accentVisible ? spr(8) : 0
     readonly property real _sharedWidth: {
         let fixed = 0
@@ -65,6 +80,7 @@ Item {
 
                 readonly property var tabData: header.model[index]
                 readonly property bool current: index === header.currentIndex
+                readonly property bool underControls: header._accentWidth + x + width > header._controls.left
 
                 objectName: "tab" + index
                 width: tabData.columnWidth !== undefined ? tabData.columnWidth : header._sharedWidth
@@ -77,7 +93,8 @@ Item {
 
                 TextBase {
                     anchors.fill: parent
-                    anchors.topMargin: header.textTopInset
+                    anchors.topMargin: tab.underControls ? Math.max(header.textTopInset, header._controls.bottom)
+                                                         : header.textTopInset
                     anchors.leftMargin: header.headerSpacing / 2
                     anchors.rightMargin: header.headerSpacing / 2
                     horizontalAlignment: tab.tabData.horizontalAlignment !== undefined

@@ -100,6 +100,24 @@ TestCase {
         return Qt.rect(x, scene.y, width, Math.min(item.contentHeight, item.height))
     }
 
+    // Where each line of the label starts, from an editor laid out as the label is (a label
+    // does not tell): the character before each start is a blank.
+    function verifyBreaksBetweenWords(label, what) {
+        const layout = Qt.createQmlObject("import QtQuick 2.15; TextEdit { readOnly: true; visible: false }", label.parent)
+        layout.font = label.font
+        layout.wrapMode = label.wrapMode
+        layout.width = label.width
+        layout.text = label.text
+        compare(layout.lineCount, label.lineCount, "the editor lays %1 out as the label".arg(what))
+        const lineHeight = layout.contentHeight / layout.lineCount
+        for (let line = 1; line < layout.lineCount; ++line) {
+            const start = layout.positionAt(1, (line + 0.5) * lineHeight)
+            compare(label.text.charAt(start - 1), " ", "%1 breaks inside a word at line %2: \"%3|%4\"".arg(what).arg(line + 1)
+                    .arg(label.text.substring(0, start)).arg(label.text.substring(start)))
+        }
+        layout.destroy()
+    }
+
     // The rows in a status colour read as drawn, in the program's text size and both styles:
     // their texts 4.5:1 and their status marks 3:1 on the glyphs, not only by their colours.
     function test_statusRowsReadAsDrawn() {
@@ -239,23 +257,7 @@ TestCase {
                 const caption = findChild(row, "captionLabel")
                 const value = row.valueItem
                 verify(caption && value, row.caption)
-                // Where each line starts, from an editor laid out as the label is (a label
-                // does not tell): the character before each start is a blank.
-                const layout = Qt.createQmlObject("import QtQuick 2.15; TextEdit { readOnly: true; visible: false }",
-                                                  caption.parent)
-                layout.font = caption.font
-                layout.wrapMode = caption.wrapMode
-                layout.width = caption.width
-                layout.text = caption.text
-                compare(layout.lineCount, caption.lineCount, "the editor lays \"%1\" out as the label".arg(row.caption))
-                const lineHeight = layout.contentHeight / layout.lineCount
-                for (let line = 1; line < layout.lineCount; ++line) {
-                    const start = layout.positionAt(1, (line + 0.5) * lineHeight)
-                    compare(caption.text.charAt(start - 1), " ",
-                            "\"%1\" breaks inside a word at line %2: \"%3|%4\"".arg(row.caption).arg(line + 1)
-                            .arg(caption.text.substring(0, start)).arg(caption.text.substring(start)))
-                }
-                layout.destroy()
+                verifyBreaksBetweenWords(caption, "\"%1\"".arg(row.caption))
                 const captionTop = caption.mapToItem(null, 0, 0).y
                 const valueTop = value.mapToItem(null, 0, 0).y
                 verify(Math.abs(valueTop - captionTop) < 1,
@@ -268,6 +270,57 @@ TestCase {
         if (data.maximised)
             window.showNormal()
         longModel.destroy()
+    }
+
+    // A narrow window squeezes values that the example never holds so wide: each stands whole
+    // in its row, broken only between its words, beside its caption or below it.
+    function test_valuesBreakOnlyBetweenWords_data() {
+        return [{tag: "tyre size", value: "\"146/23\""}, {tag: "state", value: "\"nicht installiert\""},
+                {tag: "vendor", value: "\"Renault Trucks\""}, {tag: "voltage", value: "20.3", unit: "V"},
+                {tag: "largest count", value: "4294967295", unit: "min"}]
+    }
+
+    function test_valuesBreakOnlyBetweenWords(data) {
+        const captions = ["Tyre size of the front axle", "Extension board", "Truck vendor", "Supply voltage", "Operating minutes"]
+        let sensors = ""
+        captions.forEach(function (caption, i) {
+            sensors += "Sensor { key: \"%1\"; label: \"%2\"; longLabel: \"%2\"; unit: \"%3\"; value: %4; available: true; status: Status.Good }\n"
+                .arg(i + 1).arg(caption).arg(data.unit || "").arg(data.value)
+        })
+        const narrowModel = Qt.createQmlObject(
+            "import Valkorn.OrvoControl 1.0\nVehicleModelBase {\n"
+            + "  generalReadings: [ SensorGroup { name: \"Body\"\n" + sensors + "  } ]\n"
+            + "  sensorReadings: [ SensorGroup { name: \"Inputs\"\n" + sensors + "  } ]\n}", test)
+        const size = Qt.size(window.width, window.height)
+        // The readings' part of the smallest window, beside the side bar.
+        window.width = 400
+        window.height = 470
+        try {
+            window.readings.vehicleModel = narrowModel
+            show(ScreenId.Readings)
+            for (const name of ["internalStatus", "externalStatus"]) {
+                tryVerify(function () { return findAll(page(name), "readingRow").length === captions.length }, 2000)
+                tryVerify(function () { return !findChild(page(name), "noReadingsText").visible }, 2000)
+                for (const row of findAll(page(name), "readingRow")) {
+                    const value = row.valueItem
+                    verifyBreaksBetweenWords(value, "the value of \"%1\"".arg(row.caption))
+                    const letters = lettersRect(value)
+                    const bounds = row.mapToItem(null, 0, 0, row.width, row.height)
+                    verify(letters.x >= bounds.x - 0.5 && letters.x + letters.width <= bounds.x + bounds.width + 0.5,
+                           "the value \"%1\" of \"%2\" runs out of its row: %3..%4 in %5..%6".arg(value.text).arg(row.caption)
+                           .arg(letters.x).arg(letters.x + letters.width).arg(bounds.x).arg(bounds.x + bounds.width))
+                    const caption = findChild(row, "captionLabel")
+                    const captionRight = caption.mapToItem(null, caption.width, 0).x
+                    verify(letters.x >= captionRight - 0.5 || value.mapToItem(null, 0, 0).y >= caption.mapToItem(null, 0, caption.height).y - 0.5,
+                           "the value \"%1\" of \"%2\" stands over its caption".arg(value.text).arg(row.caption))
+                }
+            }
+            save("narrow-values-" + data.tag.replace(/ /g, "-"))
+        } finally {
+            window.width = size.width
+            window.height = size.height
+            narrowModel.destroy()
+        }
     }
 
     function test_checklistGoesRound() {

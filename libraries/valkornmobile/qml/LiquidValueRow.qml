@@ -53,11 +53,15 @@ Item {
     readonly property real _captionPreferredWidth: Math.min(Math.ceil(captionMetrics.advanceWidth),
                                                             captionWidth - _sortKeyCellWidth)
     readonly property string _shownCaption: _hyphenated(caption, captionLabel.width)
-    readonly property bool _twoColumns: _sortKeyCellWidth + _captionPreferredWidth
-                                        + _valueImplicitWidth + (unitVisible ? columnSpacing + unitWidth : 0)
-                                        + (statusVisible ? statusWidth : 0)
+    readonly property real _valueCellNeed: _valueImplicitWidth + (unitVisible ? columnSpacing + unitWidth : 0)
+                                           + (statusVisible ? statusWidth : 0)
+    // Side by side only where the value fits beside the caption's column: squeezed there, it
+    // would break inside its number or word.
+    readonly property bool _twoColumns: _sortKeyCellWidth + _captionPreferredWidth + _valueCellNeed
                                         <= captionWidth + valueWidth
-    readonly property real _cellWidth: captionWidth + columnSpacing + valueWidth
+                                        && (width <= 0 || captionWidth + columnSpacing + _valueCellNeed <= width)
+    readonly property real _cellWidth: width > 0 ? Math.min(captionWidth + columnSpacing + valueWidth, width)
+                                                 : captionWidth + columnSpacing + valueWidth
 
     signal labelClicked()
 
@@ -143,7 +147,8 @@ Item {
             text: row.valueText
             font: row.valueFont
             textColor: row.valueColor
-            wrapMode: Text.WrapAnywhere
+            // Between words only: "146/23" or "Renault" broken in two reads as two values.
+            wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignRight
         }
     }
