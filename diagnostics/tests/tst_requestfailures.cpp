@@ -58,7 +58,10 @@ using ValkornMobile::WebRequest;
 namespace {
 
 constexpr int Timeout = 20000;
+// How long a request waits for a byte: briefly where the server is made silent, so that the
+// time-out rows end soon, and as long as a loaded machine may need where it answers.
 constexpr std::chrono::milliseconds TransferTimeout{300};
+constexpr std::chrono::milliseconds AnswerTimeout{Timeout / 2};
 const auto EquipmentId = QStringLiteral("4711");
 
 enum class Target { RefusingPort, UnresolvableName, Server };
@@ -553,6 +556,14 @@ private slots:
             server.fail(FailingServer::StaySilent); // refused once what it follows has passed
         if (sender->secure)
             base.setScheme(QStringLiteral("https"));
+
+        // Only a server made silent is waited for as briefly as its rows need; an answer, and
+        // a request before the silent one, may take longer than that on a loaded machine.
+        const bool silent = way.behaviour == FailingServer::StaySilent
+                            || (way.target == Target::RefusingPort && sender->sameHostOnly);
+        const auto transfer = silent ? TransferTimeout : AnswerTimeout;
+        ValkornMobile::setTransferTimeout(transfer);
+        Diagnostics::PartnerModel::setTransferTimeout(transfer);
 
         s_warnings.clear();
         const auto told = sender->send(Row{way, server, base});
