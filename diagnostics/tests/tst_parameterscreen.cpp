@@ -546,14 +546,20 @@ void ParameterScreenTest::popupStaysClearOfTheActions()
     QTRY_COMPARE(window()->size(), QSize(720, 470));
     QmlAnimations::waitUntilStill();
 
+    // The screen's floating actions, once they have come in.
     QList<QQuickItem *> buttons;
-    QQmlListReference actions{screen(), "floatingActions"};
-    for (int i = 0; i < actions.count(); ++i) {
-        const auto button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(actions.at(i))}).value<QQuickItem *>();
-        if (button && button->isVisible())
-            buttons << button;
-    }
-    QVERIFY(!buttons.isEmpty());
+    const auto shownButtons = [this] {
+        QList<QQuickItem *> shown;
+        QQmlListReference actions{screen(), "floatingActions"};
+        for (int i = 0; i < actions.count(); ++i) {
+            const auto button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(actions.at(i))}).value<QQuickItem *>();
+            if (button && button->isVisible() && button->opacity() == 1)
+                shown << button;
+        }
+        return shown;
+    };
+    QTRY_VERIFY(!(buttons = shownButtons()).isEmpty());
+    QmlAnimations::waitUntilStill();
     const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF{0, 0, item->width(), item->height()}); };
     qreal actionsTop = window()->height();
     for (const auto button : std::as_const(buttons))

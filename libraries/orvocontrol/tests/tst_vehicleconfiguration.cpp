@@ -1323,8 +1323,10 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
     });
     QVERIFY(updated);
     // Refused in the update, or, what runs on after it (a pump), once its host passes a limit.
+    // A host that dies of its stack writes the sanitizer's report first, which a loaded
+    // machine takes its time over: the wait is one only a fault reaches.
     const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(path));
-    const auto endStall = longestStall([&] { QTRY_VERIFY_WITH_TIMEOUT(warned(refusal), 15000); });
+    const auto endStall = longestStall([&] { QTRY_VERIFY_WITH_TIMEOUT(warned(refusal), 60000); });
     const auto grown = peakResidentBytes() - before;
     QVERIFY2(std::max(stall, endStall) < LongestStallMs,
              qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(std::max(stall, endStall))));
