@@ -412,6 +412,19 @@ void CanViewerScreensTest::framesSortByColumnAndFilterByName()
     const auto header = findItem(framesScreen(), QStringLiteral("framesHeader"));
     const auto idHeader = findItem(header, QStringLiteral("tab1"));
     QVERIFY(idHeader);
+    // No column's title lies under the window's buttons, the last one's below them.
+    const auto controls = window()->property("windowControls").value<QQuickItem *>();
+    QVERIFY(controls);
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+    int titles = 0;
+    for (int tab = 0; const auto column = findItem(header, QStringLiteral("tab%1").arg(tab)); ++tab) {
+        const auto title = findItem(column, [](QQuickItem *item) { return !item->property("text").toString().isEmpty(); });
+        QVERIFY(title);
+        ++titles;
+        QVERIFY2(!sceneRect(title).intersects(sceneRect(controls)),
+                 qPrintable(title->property("text").toString() + QStringLiteral(" lies under the window's buttons")));
+    }
+    QVERIFY(titles >= 4);
     const auto model = canMonitor()->filteredModel();
     click(idHeader);
     QTRY_COMPARE(shownFrameIds(), sorted);
