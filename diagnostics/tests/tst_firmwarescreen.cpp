@@ -566,7 +566,6 @@ void FirmwareScreenTest::remoteControlQuestionCancelledWritesNothing()
     m_bootloader->clearEvents();
     m_overlayTexts.clear();
 
-    const auto writeAt = QDateTime::currentMSecsSinceEpoch();
     click(actionButton(QStringLiteral("writeFirmwareAction")));
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), RemoteControlQuestion), WaitMs);
     QVERIFY(dialogSettled());
@@ -592,7 +591,7 @@ void FirmwareScreenTest::staffWritesTheChosenRelease()
     click(row(QStringLiteral("orvo2_Rev7.hex")));
     m_overlayTexts.clear();
 
-    const auto writeAt = QDateTime::currentMSecsSinceEpoch();
+    const auto writeAt = steadyNow();
     click(actionButton(QStringLiteral("writeFirmwareAction")));
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), RemoteControlQuestion), WaitMs);
     QVERIFY(clickText(QStringLiteral("Write Firmware"), dialog()));
@@ -603,7 +602,7 @@ void FirmwareScreenTest::staffWritesTheChosenRelease()
     QVERIFY(!rootItem("sideBar")->isEnabled());
     screenshot(QStringLiteral("writing"));
     QTRY_VERIFY_WITH_TIMEOUT(m_sinceSuccess.isValid(), WaitMs);
-    QCOMPARE(closeTimerFault(2500, writeAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(closeTimerFault(2500, writeAt, steadyNow()), QString{});
     screenshot(QStringLiteral("written"));
     QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 2500 + WaitMs);
     QVERIFY2(m_sinceSuccess.elapsed() >= 2500 - TimerSlackMs, qPrintable(QString::number(m_sinceSuccess.elapsed())));
@@ -637,18 +636,19 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     QVERIFY(refresh);
     // Timed from the error itself: the test's polls see it later on a busy machine.
     const auto model = service()->firmwareListModel();
-    QElapsedTimer sinceError;
+    qint64 errorAt = -1;
     const QMetaObject::Connection timing
             = connect(model, &FirmwareListModel::stateChanged, this, [&](FirmwareListModel::State state) {
-                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid())
-                      sinceError.start();
+                  if (state == FirmwareListModel::ErrorState && errorAt < 0)
+                      errorAt = steadyNow();
               });
     const auto disconnectTiming = qScopeGuard([&timing] { disconnect(timing); });
-    const auto refreshAt = QDateTime::currentMSecsSinceEpoch();
+    const auto refreshAt = steadyNow();
     click(refresh);
     QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
-    QVERIFY(sinceError.isValid());
-    QCOMPARE(closeTimerFault(12500, refreshAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QVERIFY(errorAt >= 0);
+    QCOMPARE(closeTimerFault(12500, refreshAt, steadyNow()), QString{});
+    const auto endsAt = qint64(screen()->findChild<QObject *>(QStringLiteral("overlayCloseTimer"))->property("endsAt").toDouble());
     QVERIFY2(overlayText().startsWith(QLatin1String("An error occurred while loading the firmware archive:\n")),
              qPrintable(overlayText()));
     QVERIFY(overlayText().size() > int(qstrlen("An error occurred while loading the firmware archive:\n")));
@@ -657,7 +657,11 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     screenshot(QStringLiteral("list-error"));
 
     QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 12500 + WaitMs);
-    QVERIFY2(sinceError.elapsed() >= 12500 - TimerSlackMs, qPrintable(QString::number(sinceError.elapsed())));
+    const auto shownFor = steadyNow() - errorAt;
+    QVERIFY2(shownFor >= 12500 - TimerSlackMs,
+             qPrintable(QStringLiteral("shown for %1 ms, its end scheduled %2 ms after the error")
+                                .arg(shownFor)
+                                .arg(endsAt - errorAt)));
     QCOMPARE(model->state(), FirmwareListModel::IdleState);
     // The local copy stays listed.
     QCOMPARE(model->rowCount(), 4);
@@ -694,10 +698,10 @@ void FirmwareScreenTest::oldFirmwareNeedsConfirmation()
 
     QElapsedTimer sinceClick;
     sinceClick.start();
-    const auto clickedAt = QDateTime::currentMSecsSinceEpoch();
+    const auto clickedAt = steadyNow();
     click(toggle);
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), QStringLiteral("explicit approval from VALKORN")), WaitMs);
-    QCOMPARE(delayedActionFault(proceed, 5000, clickedAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(delayedActionFault(proceed, 5000, clickedAt, steadyNow()), QString{});
     QVERIFY(!proceed->property("enabled").toBool());
     QVERIFY(dialogSettled());
     screenshot(QStringLiteral("old-firmware-question"));

@@ -681,10 +681,10 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     constexpr qint64 Delay = 5000 - 50;
     QElapsedTimer sinceClick;
     sinceClick.start();
-    const auto clickedAt = QDateTime::currentMSecsSinceEpoch();
+    const auto clickedAt = WindowTesting::steadyNow();
     QVERIFY(clickText(QStringLiteral("M-QV 1853")));
     QTRY_VERIFY(dialog->isVisible());
-    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, clickedAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, clickedAt, WindowTesting::steadyNow()), QString{});
     QTRY_VERIFY(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
@@ -695,10 +695,10 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     // Picked again while the dialog still shows, the vehicle waits the whole delay again.
     QElapsedTimer sinceAgain;
     sinceAgain.start();
-    const auto againAt = QDateTime::currentMSecsSinceEpoch();
+    const auto againAt = WindowTesting::steadyNow();
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
     QVERIFY(!connectAnyway->property("enabled").toBool());
-    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, againAt, QDateTime::currentMSecsSinceEpoch()), QString{});
+    QCOMPARE(WindowTesting::delayedActionFault(connectAnyway, 5000, againAt, WindowTesting::steadyNow()), QString{});
     QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), Delay + StepTimeoutMs);
     QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
     screenshot(QStringLiteral("outdated-usable"));

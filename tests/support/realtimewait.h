@@ -1,18 +1,28 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 // A wait in real time as a screen schedules it (a dialog's delayed action, an overlay that
-// closes itself): an end on the real-time clock, QML's Date.now(), and a running timer that
-// looks at it again no later than then. When that timer's turn comes is the machine's: a
-// window's animation clock, which drives QML timers, is advanced by its render thread, and a
-// loaded machine holds that thread back by seconds. So a test bounds such a wait by what the
-// screen scheduled, and only its lower bound by the wall clock.
+// closes itself): an end on the steady clock (PlatformService.steadyMilliseconds(), which a
+// step of the computer's clock does not move), and a running timer that looks at it again no
+// later than then. When that timer's turn comes is the machine's: a window's animation clock,
+// which drives QML timers, is advanced by its render thread, and a loaded machine holds that
+// thread back by seconds. So a test bounds such a wait by what the screen scheduled, and only
+// its lower bound by the clock.
 namespace WindowTesting {
 
-// Empty when `timer` runs, looks again within `durationMs`, and `endsAt` (milliseconds since
-// the epoch) lies `durationMs` after a start between `startedNotBefore` and
+// Now on the steady clock, in milliseconds: what a screen's end is compared with.
+inline qint64 steadyNow()
+{
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference();
+}
+
+// Empty when `timer` runs, looks again within `durationMs`, and `endsAt` (steadyNow()'s
+// milliseconds) lies `durationMs` after a start between `startedNotBefore` and
 // `startedNotAfter`; otherwise what is wrong, for the test's message.
 inline QString scheduledWaitFault(const QObject *timer, qint64 endsAt, qint64 durationMs, qint64 startedNotBefore,
                                   qint64 startedNotAfter)

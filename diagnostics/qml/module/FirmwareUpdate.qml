@@ -408,7 +408,8 @@ ApplicationScreen {
     }
 
     // A QML timer runs on the animation clock, which a render loop may advance faster than
-    // real time; these waits are in real time, so each timer only reminds to look at the clock.
+    // real time; these waits are in real time, on the steady clock that a step of the
+    // computer's clock does not move, so each timer only reminds to look at that clock.
     Timer {
         id: connectTimer
 
@@ -416,14 +417,14 @@ ApplicationScreen {
         property bool waiting: false
 
         function begin() {
-            endsAt = Date.now() + 5000
+            endsAt = PlatformService.steadyMilliseconds() + 5000
             waiting = true
             interval = 5000
             restart()
         }
 
         onTriggered: {
-            const left = endsAt - Date.now()
+            const left = endsAt - PlatformService.steadyMilliseconds()
             if (left > 0) {
                 interval = left
                 restart()
@@ -440,13 +441,13 @@ ApplicationScreen {
         property double endsAt: 0
 
         function begin(duration) {
-            endsAt = Date.now() + duration
+            endsAt = PlatformService.steadyMilliseconds() + duration
             interval = duration
             restart()
         }
 
         onTriggered: {
-            const left = endsAt - Date.now()
+            const left = endsAt - PlatformService.steadyMilliseconds()
             if (left > 0) {
                 interval = left
                 restart()

@@ -1179,11 +1179,12 @@ private:
     QJsonObject waitForSubmission()
     {
         QJsonObject found;
-        QTest::qWaitFor([this, &found] {
+        // An empty object tells the caller that none came.
+        static_cast<void>(QTest::qWaitFor([this, &found] {
             const auto all = submissions(m_service);
             found = all.isEmpty() ? QJsonObject{} : all.last();
             return !found.isEmpty();
-        }, CycleTimeoutMs);
+        }, CycleTimeoutMs));
         return found;
     }
 

@@ -73,10 +73,14 @@ using namespace WebServiceTesting;
 namespace {
 
 // How long the program's event loop may stand still while a downloaded document runs: 200 ms
-// in the build that ships; the sanitizers slow every step of the program, the start of a
-// host (a fork of a process with the sanitizers' shadow memory) most, by about twice.
+// in the build that ships. The sanitizers slow every step of the program, the start of a
+// host (a fork of a process with the sanitizers' shadow memory) most: some 60-80 ms on a
+// quiet machine, and a shared CI machine, whose time lost to its neighbours the run queue does
+// not show, measured 431 ms once. Under them the bound tells a program that computes a
+// document itself or waits on its host: that stands still for a host's limit, 1 s at the
+// shortest in these tests.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 LongestStallMs = 400;
+constexpr qint64 LongestStallMs = 800;
 #else
 constexpr qint64 LongestStallMs = 200;
 #endif

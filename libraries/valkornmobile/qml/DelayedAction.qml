@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import Valkorn.Mobile 1.0
 
 // Usable only once its delay has passed since the dialog showing it opened, or once confirmed.
 Action {
@@ -10,13 +11,13 @@ Action {
     enabled: confirmed
     reserveSpace: true
 
-    // When the dialog opened, in real time.
+    // When the dialog opened, on the steady clock.
     property double _initializedAt: 0
 
     function initialize() {
         if (confirmed)
             return
-        _initializedAt = Date.now()
+        _initializedAt = PlatformService.steadyMilliseconds()
         _timer.interval = delay
         _timer.restart()
     }
@@ -28,10 +29,11 @@ Action {
 
     // A QML timer runs on the animation clock, which a render loop may advance by whole
     // frames faster than real time (3.9 s instead of 5 were seen); the delay is a wait in
-    // real time, so the timer is only a reminder to look at the clock again.
+    // real time, on the steady clock that a step of the computer's clock does not move, so the
+    // timer is only a reminder to look at that clock again.
     readonly property Timer _timer: Timer {
         onTriggered: {
-            const left = action._initializedAt + action.delay - Date.now()
+            const left = action._initializedAt + action.delay - PlatformService.steadyMilliseconds()
             if (left > 0) {
                 interval = left
                 restart()

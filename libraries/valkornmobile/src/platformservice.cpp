@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -128,6 +129,13 @@ void PlatformService::hideSplashScreen(int duration)
 bool PlatformService::startNavigation(const QString &name, const QGeoCoordinate &start, const QGeoCoordinate &end) const
 {
     return startFallbackNavigation(name, start, end);
+}
+
+double PlatformService::steadyMilliseconds()
+{
+    QElapsedTimer now;
+    now.start();
+    return double(now.msecsSinceReference());
 }
 
 bool PlatformService::openUrlExternally(const QUrl &url)

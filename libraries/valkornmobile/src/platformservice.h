@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE void hideSplashScreen(int duration = 250);
     Q_INVOKABLE bool startNavigation(const QString &name, const QGeoCoordinate &start, const QGeoCoordinate &end) const;
     Q_INVOKABLE bool openUrlExternally(const QUrl &url);
+    // Milliseconds on the steady clock (QElapsedTimer's): what a wait in real time is
+    // measured on. A step of the computer's clock (Date.now()) moves neither end of it.
+    Q_INVOKABLE static double steadyMilliseconds();
 
     void notifyMediaIndexer(const QString &filePath) const;
 

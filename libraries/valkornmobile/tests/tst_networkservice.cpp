@@ -25,6 +25,10 @@ using namespace ValkornMobile;
 
 namespace {
 
+// How long an answer of a loopback server may take: only a fault reaches it, a loaded machine
+// does not.
+constexpr int AnswerMs = 30000;
+
 // A loopback HTTP server that answers every GET with a cacheable body naming the path, or
 // fails it with `failWith`.
 class HttpServer : public QObject
@@ -98,7 +102,7 @@ Answer fetch(QNetworkAccessManager *manager, QNetworkRequest request)
 {
     const std::unique_ptr<QNetworkReply> reply{manager->get(request)};
     QSignalSpy finished{reply.get(), &QNetworkReply::finished};
-    if (!reply->isFinished() && !finished.wait(5000))
+    if (!reply->isFinished() && !finished.wait(AnswerMs))
         return {QNetworkReply::TimeoutError, {}, false, {}};
     return {reply->error(), reply->readAll(), reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool(),
             reply->request().attribute(QNetworkRequest::CacheLoadControlAttribute)};
@@ -191,7 +195,7 @@ private slots:
         kind.mark(request);
         const std::unique_ptr<QNetworkReply> reply{m_manager->get(request)};
         QSignalSpy finished{reply.get(), &QNetworkReply::finished};
-        QVERIFY(reply->isFinished() || finished.wait(5000));
+        QVERIFY(reply->isFinished() || finished.wait(AnswerMs));
         QCOMPARE(server.requests, 2);
         const auto failure = RequestFailure::of(reply.get());
         QVERIFY2(failure.cause() == RequestFailure::ServiceFailed, qPrintable(failure.logText()));
@@ -291,15 +295,19 @@ private slots:
         DeveloperService::get()->setOfflineModeEnabled(twists & ManagerOffline);
         const auto online = qScopeGuard([] { DeveloperService::get()->setOfflineModeEnabled(false); });
         QNetworkRequest request{url};
-        if (!(twists & AbortedByUs))
+        // A short limit only where the server is made silent: elsewhere the answer comes,
+        // and a loaded machine must not turn a 401 into a time-out.
+        if (FailingServer::Behaviour(behaviour) == FailingServer::StaySilent && !(twists & AbortedByUs))
             request.setTransferTimeout(300);
+        else if (!(twists & AbortedByUs))
+            request.setTransferTimeout(30000);
         const std::unique_ptr<QNetworkReply> reply{manager->get(request)};
         if (twists & SizeLimited)
             limitReplySize(reply.get(), 10);
         if (twists & AbortedByUs)
             QTimer::singleShot(200, reply.get(), &QNetworkReply::abort);
         QSignalSpy finished{reply.get(), &QNetworkReply::finished};
-        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QVERIFY(reply->isFinished() || finished.wait(AnswerMs));
 
         const auto credentials = twists & ProfileSigned ? RequestFailure::ProfileCredentials : RequestFailure::NoCredentials;
         const auto failure = RequestFailure::of(reply.get(), credentials);
