@@ -58,6 +58,8 @@ const auto StaffAccount = QStringLiteral("9502");
 const auto StaffPassword = QStringLiteral("Audit#1");
 // The small window: the program's least size on a screen of 800 × 522, 90 % of it.
 constexpr QSize SmallWindow{720, 470};
+// The window on a screen of 1024 × 678, 90 % of it: the CAN viewer's columns still shrink.
+constexpr QSize NarrowWindow{921, 610};
 // The seven languages of the catalogues.
 const QStringList Languages{QStringLiteral("cs_CZ"), QStringLiteral("de_DE"), QStringLiteral("en_US"),
                             QStringLiteral("es_ES"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
@@ -157,6 +159,8 @@ private slots:
     void everyDeclaredIssueWasRaised();
     void screensOfNoTruck_data();
     void screensOfNoTruck();
+    void canViewerInEveryLanguage_data();
+    void canViewerInEveryLanguage();
     void noWarningRepeatsWithoutNews();
 
 private:
@@ -601,6 +605,53 @@ void ScreenAuditTest::screensOfNoTruck()
         QTRY_VERIFY(isShown(findItem(map, QStringLiteral("partnerDetails"))));
         both();
     }
+}
+
+// The CAN viewer's signals and frames of the virtual channel's truck, in every language at
+// both the narrow and the small window: its names, many wider than their column there, and
+// its headers beside the window's controls.
+void ScreenAuditTest::canViewerInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("style");
+    for (int i = 0; i < Languages.size(); ++i)
+        QTest::newRow(qPrintable(Languages.at(i))) << Languages.at(i) << int((m_seed + i) % 2);
+}
+
+void ScreenAuditTest::canViewerInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, style);
+    QVERIFY(m_program.useLanguage(language));
+    QVERIFY(m_program.useStyle(style));
+    if (!screenShown(ScreenId::CanViewerSignals) && !screenShown(ScreenId::CanViewerFrames)) {
+        QVERIFY(m_program.useSize());
+        QVERIFY(clickEntry(window(), QStringLiteral("menuVehicleSelection"), ScreenId::VehicleSelection));
+        QVERIFY(clickMode(window(), 2, DeviceInfo::CanViewerProtocol));
+        // The virtual channels are for developers.
+        QVERIFY(WindowTesting::enterDeveloperMode());
+        const auto view = rootItem("vehicleSelection");
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = findItem(view, [](QQuickItem *item) {
+                                      return item->property("entry").isValid() && isShown(item);
+                                  })),
+                                 ProgramAudit::ConnectMs);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
+        QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::CanViewerSignals), ProgramAudit::ConnectMs);
+    }
+    const auto tag = QLatin1String(QTest::currentDataTag());
+    for (const auto size : {NarrowWindow, SmallWindow}) {
+        QVERIFY(m_program.useSize(size));
+        const auto sized = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+        if (!screenShown(ScreenId::CanViewerSignals))
+            QVERIFY(clickEntry(window(), QStringLiteral("menuSignals"), ScreenId::CanViewerSignals));
+        judge(QStringLiteral("canviewer-signals-") + tag + sized);
+        QVERIFY(clickEntry(window(), QStringLiteral("menuFrames"), ScreenId::CanViewerFrames));
+        QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("canViewerFrames"), QStringLiteral("frameRow")).isEmpty(),
+                                 ProgramAudit::ConnectMs);
+        judge(QStringLiteral("canviewer-frames-") + tag + sized);
+    }
+    QVERIFY(m_program.useSize());
 }
 
 // After every truck and screen above, the program's log: no warning told again word for word.
