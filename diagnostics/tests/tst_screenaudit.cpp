@@ -222,6 +222,8 @@ void ScreenAuditTest::initTestCase()
         }
     }
     QVERIFY(m_program.start(ProgramAudit::demoFile(declared), QStringLiteral("screenaudit"), StaffAccount, StaffPassword));
+    // Every judged frame saved, for a developer to look at, or only those with faults.
+    m_program.keepEveryFrame(qEnvironmentVariableIsSet("VALKORN_KEEP_FRAMES"));
 
     // The bodies the vehicle list shows, each with the structure file of its model.
     const auto list = ValkornDevices::DiscoveryService::get()->vehicleModel();

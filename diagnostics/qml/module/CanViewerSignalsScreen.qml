@@ -51,6 +51,7 @@ ApplicationScreen {
         id: lists
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: toolbar.linesAbove * toolbar.lineHeight
         width: parent.width
         opacity: screen.identified ? 1 : 0
         visible: opacity > 0
@@ -89,7 +90,9 @@ ApplicationScreen {
         text: _(qsTr("The truck type has not been identified yet."))
     }
 
-    // In the band of the status area, below the screen.
+    // In the band of the status area, below the screen: the maker, the names and the logging
+    // in one line where they fit. On a narrow window the logging switch, and then the names
+    // too, take a line of their own above the band, and the lists end above them.
     Item {
         id: toolbar
         objectName: "signalsToolbar"
@@ -97,10 +100,27 @@ ApplicationScreen {
         width: parent.width
         height: screen.statusBand
 
+        readonly property real margin: spr(20.8)
+        readonly property real room: width - 2 * margin
+        readonly property real groupGap: spr(60)
+        readonly property real lineHeight: Math.max(height, namesGroup.height + spr(12))
+        readonly property bool namesInBand: decoderGroup.width + groupGap + namesGroup.width <= room
+        readonly property bool loggingInBand: namesInBand
+                                              && decoderGroup.width + groupGap + namesGroup.width + groupGap
+                                                 + loggingGroup.width <= room
+        // The line of the logging switch, counted upwards from the band (0).
+        readonly property int loggingLine: loggingInBand ? 0
+                                           : !namesInBand && namesGroup.width + groupGap + loggingGroup.width > room ? 2 : 1
+        readonly property int linesAbove: Math.max(namesInBand ? 0 : 1, loggingLine)
+
+        function lineY(line, item) {
+            return (line === 0 ? height : lineHeight) / 2 - item.height / 2 - line * lineHeight
+        }
+
         Row {
-            anchors.left: parent.left
-            anchors.leftMargin: spr(20.8)
-            anchors.verticalCenter: parent.verticalCenter
+            id: decoderGroup
+            x: toolbar.margin
+            y: toolbar.lineY(0, decoderGroup)
             spacing: spr(9.6)
 
             TextBase {
@@ -116,7 +136,14 @@ ApplicationScreen {
                 expandToTop: true
                 onSelectionChanged: CanMonitorService.setManualDecoder(model)
             }
-            Item { width: 60 - parent.spacing; height: 1 }
+        }
+
+        Row {
+            id: namesGroup
+            x: toolbar.namesInBand ? decoderGroup.x + decoderGroup.width + toolbar.groupGap : toolbar.margin
+            y: toolbar.lineY(toolbar.namesInBand ? 0 : 1, namesGroup)
+            spacing: spr(9.6)
+
             TextBase {
                 anchors.verticalCenter: parent.verticalCenter
                 text: _(qsTr("Signal Names:"))
@@ -131,9 +158,9 @@ ApplicationScreen {
         }
 
         CanViewerLoggingSwitch {
-            anchors.right: parent.right
-            anchors.rightMargin: spr(20.8)
-            anchors.verticalCenter: parent.verticalCenter
+            id: loggingGroup
+            x: toolbar.width - toolbar.margin - width
+            y: toolbar.lineY(toolbar.loggingLine, loggingGroup)
         }
     }
 }
