@@ -302,6 +302,16 @@ public:
             if (!still.isEmpty())
                 faults.append(QStringLiteral("the window does not come to rest after a click on a cut text: ") + still);
         });
+        // The side bar's entries stand in view without scrolling (sideBarFaults), and its keys
+        // move between them.
+        faults += ScreenAudit::unscrollableLists(
+                window(),
+                [this, &changing, &faults] {
+                    const auto still = ScreenAudit::waitForRest(window(), changing);
+                    if (!still.isEmpty())
+                        faults.append(QStringLiteral("the window does not come to rest after a list scrolled: ") + still);
+                },
+                ProgramWindow::sideBar(window()), &m_triedLists);
         const auto shownLanguage = language();
         if (shownLanguage != QLatin1String("en_US")) {
             for (const auto &text : foreignTexts(window(), m_catalogues, shownLanguage))
@@ -326,6 +336,8 @@ private:
     WebServiceProcess m_service;
     CatalogueTexts m_catalogues;
     QDir m_shots;
+    // The lists whose wheel and keys have been tried, each once at each size.
+    QSet<QString> m_triedLists;
     QSize m_defaultSize;
     int m_style = 0;
     bool m_keepEveryFrame = false;

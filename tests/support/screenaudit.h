@@ -23,7 +23,10 @@
 #include <QHash>
 #include <QImage>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QWheelEvent>
+#include <QTest>
 #include <QRegularExpression>
 #include <QAbstractTextDocumentLayout>
 #include <QSet>
@@ -1017,6 +1020,140 @@ inline QStringList hiddenContent(const Scene &scene)
         const auto texts = WindowTesting::findItem(item, [](QQuickItem *child) { return isText(child) && !shownText(child).isEmpty(); });
         faults.append(QStringLiteral("%1 scrolls %2 px of its content out of view and shows no scroll indicator")
                               .arg(texts ? describe(texts) : describe(item)).arg(qRound(hidden)));
+    }
+    return faults;
+}
+
+// Lists with content out of view that a mouse's wheel or the keyboard does not bring to its
+// end: notches of the wheel over the list's middle, until it stops moving, must reach the end
+// of what it scrolls (down, or sideways where it scrolls only sideways); and so must End with
+// the focus in it, or, in a form that follows the focus, Tab from its first field to its last.
+// Each list is put back as it was: its place, its current row and the focus. `settle` waits
+// until the window has come to rest. Lists inside `except` are left alone, and a list named in
+// `tried` (by its place and the window's size) is not tried again: what eats a wheel or a key
+// is the screen's build, not its content.
+inline QStringList unscrollableLists(QQuickWindow *window, const std::function<void()> &settle,
+                                     const QQuickItem *except = nullptr, QSet<QString> *tried = nullptr)
+{
+    QVector<QPointer<QQuickItem>> lists;
+    {
+        const Scene scene{window};
+        for (const auto item : std::as_const(scene.order)) {
+            if (!item->inherits("QQuickFlickable") || !item->property("interactive").toBool() || !item->isEnabled()
+                || effectiveOpacity(item) < 0.2 || (except && except->isAncestorOf(item)))
+                continue;
+            const auto seen = visibleRect(item, QRectF{0, 0, item->width(), item->height()});
+            if (seen.width() < 8 || seen.height() < 8)
+                continue;
+            const auto direction = item->property("flickableDirection").toInt();
+            const auto down = direction != 1 /* sideways only */ && item->property("contentHeight").toReal() - item->height() > 1;
+            const auto sideways = direction == 1 && item->property("contentWidth").toReal() - item->width() > 1;
+            const auto key = QStringLiteral("%1@%2x%3").arg(describe(item)).arg(window->width()).arg(window->height());
+            if ((down || sideways) && !(tried && tried->contains(key))) {
+                lists.append(item);
+                if (tried)
+                    tried->insert(key);
+            }
+        }
+    }
+    QStringList faults;
+    for (const auto &list : std::as_const(lists)) {
+        if (!list || !list->isVisible())
+            continue;
+        const bool down = list->property("flickableDirection").toInt() != 1;
+        const char *position = down ? "contentY" : "contentX";
+        const auto origin = list->property(down ? "originY" : "originX").toReal();
+        const auto end = [&list, down, origin] {
+            return origin + (down ? list->property("contentHeight").toReal() - list->height()
+                                  : list->property("contentWidth").toReal() - list->width());
+        };
+        const auto at = [&list, position] { return list->property(position).toReal(); };
+        const auto start = at();
+        const auto current = list->property("currentIndex");
+        const QPointer<QQuickItem> focused = window->activeFocusItem();
+        const auto texts = WindowTesting::findItem(list, [](QQuickItem *child) { return isText(child) && !shownText(child).isEmpty(); });
+        const auto name = texts ? describe(texts) : describe(list);
+        const auto hidden = qRound(end() - origin);
+
+        // The wheel, over the middle of what is seen of the list, a few notches at a time.
+        const auto middle = visibleRect(list, QRectF{0, 0, list->width(), list->height()}).center();
+        list->setProperty(position, origin);
+        settle();
+        for (int round = 0; round < 100 && list && at() < end() - 1; ++round) {
+            const auto before = at();
+            for (int notch = 0; notch < 10; ++notch) {
+                QWheelEvent wheel{middle, QPointF{window->mapToGlobal(middle.toPoint())}, QPoint{}, QPoint{0, -120},
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false};
+                // A wheel's notches carry their time, as the window system's do, some 20 ms
+                // apart at the least: a view reads a notch by the time since the one before.
+                static qint64 lastNotch = 0;
+                QElapsedTimer now;
+                now.start();
+                lastNotch = std::max(now.msecsSinceReference(), lastNotch + 20);
+                wheel.setTimestamp(ulong(lastNotch));
+                QGuiApplication::sendEvent(window, &wheel);
+            }
+            settle();
+            if (!list || at() <= before + 0.5)
+                break;
+        }
+        if (!list)
+            continue;
+        if (at() < end() - 1)
+            faults.append(QStringLiteral("%1 scrolls %2 px out of view, and the wheel over it stops %3 px short of the end")
+                                  .arg(name)
+                                  .arg(hidden)
+                                  .arg(qRound(end() - at())));
+
+        // The keyboard: End, with the focus in the list.
+        list->setProperty(position, origin);
+        list->forceActiveFocus();
+        settle();
+        QTest::keyClick(window, Qt::Key_End);
+        settle();
+        if (!list)
+            continue;
+        auto furthest = at();
+        // A form follows the focus instead: Tab from its first field on, while the focus stays
+        // in it.
+        const auto first = furthest < end() - 1 ? WindowTesting::findItem(list, [](QQuickItem *child) {
+            return (child->activeFocusOnTab() || (child->flags() & QQuickItem::ItemAcceptsInputMethod))
+                    && child->isEnabled() && effectiveOpacity(child) > 0.2;
+        })
+                                                : nullptr;
+        if (first) {
+            list->setProperty(position, origin);
+            first->forceActiveFocus(Qt::TabFocusReason);
+            settle();
+            for (int press = 0; press < 40 && list && furthest < end() - 1; ++press) {
+                furthest = std::max(furthest, at());
+                const auto focus = window->activeFocusItem();
+                if (!focus || !list->isAncestorOf(focus))
+                    break;
+                QTest::keyClick(window, Qt::Key_Tab);
+                settle();
+            }
+            if (list)
+                furthest = std::max(furthest, at());
+        }
+        if (!list)
+            continue;
+        if (furthest < end() - 1)
+            faults.append(QStringLiteral("%1 scrolls %2 px out of view, and the keyboard (End with the focus in it%3) stops "
+                                         "%4 px short of the end")
+                                  .arg(name)
+                                  .arg(hidden)
+                                  .arg(first ? QStringLiteral(", Tab through its fields") : QString{})
+                                  .arg(qRound(end() - furthest)));
+
+        list->setProperty(position, start);
+        if (current.isValid())
+            list->setProperty("currentIndex", current);
+        if (focused)
+            focused->forceActiveFocus();
+        else
+            list->setFocus(false);
+        settle();
     }
     return faults;
 }
