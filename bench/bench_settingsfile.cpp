@@ -1,5 +1,5 @@
 // The settings file as the start reads it: its check and recovery, then QSettings over it,
-// for files of 1 to 16 MiB of as many keys as fit (the largest the program accepts is 16 MiB).
+// for files of 1 to 8 MiB of as many keys as fit (the largest the program accepts is 8 MiB).
 // Prints the wall time and the processor time of each, and how the wall time divides.
 #include "settingsfile.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     QTextStream out{stdout};
     QTemporaryDir folder;
     out << "size MiB\tkeys\twall ms\tcpu ms\tof them: check and recovery ms\tQSettings ms" << Qt::endl;
-    for (const int mebibytes : {1, 4, 8, 16}) {
+    for (const int mebibytes : {1, 2, 4, 8}) {
         const auto path = folder.filePath(QStringLiteral("settings-%1.conf").arg(mebibytes));
         QFile file{path};
         const auto bytes = settingsOfSize(qint64{mebibytes} * 1024 * 1024);

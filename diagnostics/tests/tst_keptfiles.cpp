@@ -789,8 +789,9 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
 
     Row large;
     // Refused unread and left whole: nothing cut from it becomes the settings.
-    large.files.insert(QStringLiteral("settings"), {[](const QString &path) { return makeSparse(path, 64 * 1024 * 1024); },
-                                                    QStringLiteral("größer als 16 MiB")});
+    large.files.insert(QStringLiteral("settings"),
+                       {[](const QString &path) { return makeSparse(path, 64 * 1024 * 1024); },
+                        QStringLiteral("größer als %1 MiB").arg(LocalFile::keptFile(QStringLiteral("settings"))->sizeBound >> 20)});
     large.files.insert(demoPath, {[](const QString &path) { return makeSparse(path, 2LL * 1024 * 1024 * 1024); },
                                   QStringLiteral("größer als 1 MiB")});
     QTest::newRow("far too large") << large;

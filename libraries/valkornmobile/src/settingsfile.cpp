@@ -25,8 +25,10 @@ namespace ValkornMobile {
 
 namespace {
 
-// Far beyond any settings file of the program; what lies past it is not read.
-constexpr qint64 MaximumSize = 16 * 1024 * 1024;
+// Far beyond any settings file of the program (a few KiB); what lies past it is not read.
+// A file of that size, of as many keys as fit, opens in about a second on two busy cores
+// (bench_settingsfile); twice as much took up to 2.7 s there.
+constexpr qint64 MaximumSize = 8 * 1024 * 1024;
 
 std::atomic<bool> s_settingsUsable{true};
 std::atomic<FileFault> s_unsavedCause{FileFault::None};
