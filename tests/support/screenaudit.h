@@ -1081,17 +1081,16 @@ inline QStringList unscrollableLists(QQuickWindow *window, const std::function<v
         settle();
         for (int round = 0; round < 100 && list && at() < end() - 1; ++round) {
             const auto before = at();
-            for (int notch = 0; notch < 10; ++notch) {
+            for (int notch = 0; notch < 5 && list; ++notch) {
                 QWheelEvent wheel{middle, QPointF{window->mapToGlobal(middle.toPoint())}, QPoint{}, QPoint{0, -120},
                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false};
-                // A wheel's notches carry their time, as the window system's do, some 20 ms
-                // apart at the least: a view reads a notch by the time since the one before.
-                static qint64 lastNotch = 0;
+                // As a hand turns it: notches some 20 ms apart, each with its time, as the
+                // window system's carry it; a view reads a notch by the time since the last.
                 QElapsedTimer now;
                 now.start();
-                lastNotch = std::max(now.msecsSinceReference(), lastNotch + 20);
-                wheel.setTimestamp(ulong(lastNotch));
+                wheel.setTimestamp(ulong(now.msecsSinceReference()));
                 QGuiApplication::sendEvent(window, &wheel);
+                QTest::qWait(20);
             }
             settle();
             if (!list || at() <= before + 0.5)

@@ -412,10 +412,14 @@ void EcuInfo::handleOrvo2Version(const QString &text)
 
 void EcuInfo::onErrorOnLastService(int service, int errorCode)
 {
-    qCWarning(lcEcuInfo, "DTS error: data=%s, service=%s, error=%s",
-              ValkornMobile::valueToText(m_currentQuery).constData(),
-              ValkornMobile::valueToText(Service::Value(service)).constData(),
-              ValkornMobile::valueToText(ErrorCode::Value(errorCode)).constData());
+    const auto told = QByteArray{"DTS error: data="} + ValkornMobile::valueToText(m_currentQuery)
+            + ", service=" + ValkornMobile::valueToText(Service::Value(service))
+            + ", error=" + ValkornMobile::valueToText(ErrorCode::Value(errorCode));
+    if (told != m_lastError)
+        qCWarning(lcEcuInfo, "%s", told.constData());
+    else
+        qCDebug(lcEcuInfo, "%s, again", told.constData());
+    m_lastError = told;
     const bool readingIdentifier = service == Service::ReadDataByIdentifier;
     if (errorCode == ErrorCode::UdsCanTimeout || errorCode == ErrorCode::UdsMutexTimeout) {
         m_pendingQueries.prepend(m_currentQuery);
@@ -443,7 +447,7 @@ void EcuInfo::onErrorOnLastService(int service, int errorCode)
         readNextDataIdentifier();
         return;
     }
-    qCWarning(lcEcuInfo, "Too many ECU errors, aborting");
+    qCWarning(lcEcuInfo, "Too many ECU errors (%d, the last: %s), aborting", m_ecuErrorCount, m_lastError.constData());
     reportResults();
 }
 

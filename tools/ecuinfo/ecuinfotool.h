@@ -70,6 +70,8 @@ private:
     QList<OrvoControl::Protocol::MessageId::Value> m_pendingQueries;
     OrvoControl::Protocol::MessageId::Value m_currentQuery = OrvoControl::Protocol::MessageId::Invalid;
     int m_ecuErrorCount = 0;
+    // The last error the unit answered, as logged: the same again, on a retried query, is no news.
+    QByteArray m_lastError;
     QTimer m_ecuQueryTimeout;
     QThread *m_canBusObserver = nullptr;
     QJsonObject m_ecuInfo;
