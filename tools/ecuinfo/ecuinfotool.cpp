@@ -412,7 +412,7 @@ void EcuInfo::handleOrvo2Version(const QString &text)
 
 void EcuInfo::onErrorOnLastService(int service, int errorCode)
 {
-    const auto told = QByteArray{"DTS error: data="} + ValkornMobile::valueToText(m_currentQuery)
+    const QByteArray told = QByteArray{"DTS error: data="} + ValkornMobile::valueToText(m_currentQuery)
             + ", service=" + ValkornMobile::valueToText(Service::Value(service))
             + ", error=" + ValkornMobile::valueToText(ErrorCode::Value(errorCode));
     if (told != m_lastError)
