@@ -226,7 +226,8 @@ private:
     void click(QQuickItem *item) const;
     bool clickText(const QString &text, QQuickItem *root = nullptr);
     // The floating action's button, by the action's name.
-    QQuickItem *actionButton(const QString &actionName) const;
+    // The action's button; with `wait`, as soon as the screen has made it.
+    QQuickItem *actionButton(const QString &actionName, bool wait = true) const;
     QQuickItem *row(const QString &fileName) const;
     bool selectFirmwareMode();
     // Clicks the unit's row in the vehicle list until the update service connects it.
@@ -433,12 +434,19 @@ bool FirmwareScreenTest::clickText(const QString &text, QQuickItem *root)
     return true;
 }
 
-QQuickItem *FirmwareScreenTest::actionButton(const QString &actionName) const
+QQuickItem *FirmwareScreenTest::actionButton(const QString &actionName, bool wait) const
 {
-    return findItem(window()->contentItem(), [&actionName](QQuickItem *item) {
-        const auto action = item->property("action").value<QObject *>();
-        return action && action->objectName() == actionName && item->property("labelWidth").isValid();
-    });
+    const auto find = [this, &actionName] {
+        return findItem(window()->contentItem(), [&actionName](QQuickItem *item) {
+            const auto action = item->property("action").value<QObject *>();
+            return action && action->objectName() == actionName && item->property("labelWidth").isValid();
+        });
+    };
+    // The screen's actions are made after it shows, on a loaded machine seconds later.
+    QQuickItem *button = find();
+    if (wait && !button)
+        static_cast<void>(QTest::qWaitFor([&] { return (button = find()) != nullptr; }, WaitMs));
+    return button;
 }
 
 QQuickItem *FirmwareScreenTest::row(const QString &fileName) const
@@ -777,7 +785,7 @@ void FirmwareScreenTest::eraseActionsAndPreviewsAreForStaff()
         const auto action = screen()->findChild<QObject *>(QLatin1String(name));
         QVERIFY(action);
         QTRY_COMPARE(action->property("enabled").toBool(), staff);
-        const auto button = actionButton(QLatin1String(name));
+        const auto button = actionButton(QLatin1String(name), staff);
         QTRY_COMPARE(button && isShown(button), staff);
     }
     screenshot(QStringLiteral("can-unit-") + QLatin1String(QTest::currentDataTag()));
@@ -790,7 +798,7 @@ void FirmwareScreenTest::eraseActionsAndPreviewsAreForStaff()
     const auto write = screen()->findChild<QObject *>(QStringLiteral("writeFirmwareAction"));
     QVERIFY(write);
     QTRY_VERIFY(!write->property("enabled").toBool());
-    QTRY_VERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
+    QTRY_VERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"), false)));
     QCOMPARE(screen()->property("statusText").toString(), QStringLiteral("Select the firmware to write."));
     screenshot(QStringLiteral("no-selection"));
 }
@@ -810,8 +818,8 @@ void FirmwareScreenTest::withoutUnitTheListStaysEmpty()
     QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 0, WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(shownText(screen(), QStringLiteral("Could not identify control unit type, no firmware available.")),
                              WaitMs);
-    QVERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
-    QVERIFY(!isShown(actionButton(QStringLiteral("refreshListAction"))));
+    QVERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"), false)));
+    QVERIFY(!isShown(actionButton(QStringLiteral("refreshListAction"), false)));
     QTRY_VERIFY(shownText(screen(), QStringLiteral("Could not identify control unit type"))->opacity() > 0.99);
     screenshot(QStringLiteral("no-unit"));
 }

@@ -197,8 +197,15 @@ inline bool clickEntry(QQuickWindow *window, const QString &actionName, int scre
         const auto covered = fade && fade->isVisible() ? fade->height() : 0.0;
         return top >= 0 && top + item->height() <= list->height() - covered;
     };
+    // The list's scroll to the current entry runs as an animation: a click while it runs lands
+    // on whatever entry passes under it, on a loaded machine a neighbour.
+    const auto listAtRest = [list] {
+        return !list || qAbs(list->property("contentY").toReal() - list->property("scrollTarget").toReal()) < 0.5;
+    };
     // A dialog on its way out still blocks the window.
-    const auto open = [window] { return !WindowTesting::call(window, "isContentBlocked").toBool(); };
+    const auto open = [window, &listAtRest] {
+        return listAtRest() && !WindowTesting::call(window, "isContentBlocked").toBool();
+    };
     // A snack with an action blocks the window for its stay (9.5 s) and its slide.
     if (!list || !QTest::qWaitFor([&] { return inView() && open(); }, 2 * WaitMs)) {
         qWarning("the side bar's entry %s does not come into view, or a dialog blocks the window", qPrintable(actionName));
