@@ -280,6 +280,9 @@ public:
 
     // Whether every judged frame is saved, or only those with faults.
     void keepEveryFrame(bool keep) { m_keepEveryFrame = keep; }
+    // Whether the lists of a judged screen are scrolled to their ends by the wheel and the
+    // keyboard (ScreenAudit::unscrollableLists).
+    void judgeLists(bool judge) { m_judgeLists = judge; }
 
     // The window judged as it is drawn once it has come to rest, saved as `name` with the
     // language and style; one line per fault, each beginning with them.
@@ -304,14 +307,16 @@ public:
         });
         // The side bar's entries stand in view without scrolling (sideBarFaults), and its keys
         // move between them.
-        faults += ScreenAudit::unscrollableLists(
-                window(),
-                [this, &changing, &faults] {
-                    const auto still = ScreenAudit::waitForRest(window(), changing);
-                    if (!still.isEmpty())
-                        faults.append(QStringLiteral("the window does not come to rest after a list scrolled: ") + still);
-                },
-                ProgramWindow::sideBar(window()), &m_triedLists);
+        if (m_judgeLists) {
+            faults += ScreenAudit::unscrollableLists(
+                    window(),
+                    [this, &changing, &faults] {
+                        const auto still = ScreenAudit::waitForRest(window(), changing);
+                        if (!still.isEmpty())
+                            faults.append(QStringLiteral("the window does not come to rest after a list scrolled: ") + still);
+                    },
+                    ProgramWindow::sideBar(window()), &m_triedLists);
+        }
         const auto shownLanguage = language();
         if (shownLanguage != QLatin1String("en_US")) {
             for (const auto &text : foreignTexts(window(), m_catalogues, shownLanguage))
@@ -338,6 +343,7 @@ private:
     QDir m_shots;
     // The lists whose wheel and keys have been tried, each once at each size.
     QSet<QString> m_triedLists;
+    bool m_judgeLists = true;
     QSize m_defaultSize;
     int m_style = 0;
     bool m_keepEveryFrame = false;

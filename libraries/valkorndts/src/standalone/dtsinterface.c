@@ -52,6 +52,9 @@ typedef struct BusyFlag
 } BusyFlag;
 
 static BusyFlag udsBusy;
+/* A timed-out request is told once: its retries timing out again are no news until a
+   request ends in time. */
+static atomic_uint udsTimeoutTold;
 static BusyFlag eventLoggerBusy;
 static Bool mutexesPrepared;
 
@@ -151,6 +154,7 @@ Bool udsMutexLock(void)
 
 void udsMutexUnlock(void)
 {
+    atomic_store(&udsTimeoutTold, 0);
     giveBack(&udsBusy);
 }
 
@@ -167,7 +171,10 @@ void udsMutexReleaseOnTimeout(int milliseconds)
     if (!expire(&udsBusy, milliseconds))
         return;
     UDS_vInit();
-    QVV_LOG_ERROR("UDS request timed out");
+    if (atomic_exchange(&udsTimeoutTold, 1))
+        QVV_LOG_INFO("UDS request timed out again");
+    else
+        QVV_LOG_ERROR("UDS request timed out");
     callbacks.udsCallbackErrorOnLastService(0, 0xDE);
 }
 
