@@ -338,6 +338,8 @@ void EcuInfo::onReadDataByIdentifier(const QByteArray &data)
         return;
     }
     m_ecuErrorCount = 0;
+    // An answer in between makes the same error news again.
+    m_lastError.clear();
     handleIdentifier(quint8(data.at(1)) << 8 | quint8(data.at(2)), data);
     readNextDataIdentifier();
 }

@@ -26,8 +26,8 @@ namespace ValkornMobile {
 namespace {
 
 // Far beyond any settings file of the program (a few KiB); what lies past it is not read.
-// A file of that size, of as many keys as fit, opens in about a second on two busy cores
-// (bench_settingsfile); twice as much took up to 2.7 s there.
+// A file of that size, of as many keys as fit, opens in about half a second on two busy
+// cores (bench_settingsfile); twice as much took up to 2.7 s there.
 constexpr qint64 MaximumSize = 8 * 1024 * 1024;
 
 std::atomic<bool> s_settingsUsable{true};
